@@ -1,0 +1,124 @@
+// The calendar model: the lunisolar year table, the lunar date and day label
+// of a Gregorian day, and the month grid laid out by the six-day cycle.
+// Pure C++, no window code; today's date always comes in from the caller.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "calendar/year_table.h"
+
+namespace sovaki {
+
+// Colour values 0x00BBGGRR.
+inline constexpr uint32_t kRed = 0x000000FF;
+inline constexpr uint32_t kBlack = 0x00000000;
+
+// ---- Constant tables ------------------------------------------------------
+
+// YearEntry, YearTable and the range kFirstYear..kLastYear: year_table.h.
+
+// Indexed by month 1..12; index 0 is a sentinel.
+inline constexpr std::array<int16_t, 13> MonthDays = {0,  31, 28, 31, 30, 31, 30,
+                                                      31, 31, 30, 31, 30, 31};
+inline constexpr std::array<int16_t, 13> MonthStart = {0,   0,   31,  59,  90,  120, 151,
+                                                       181, 212, 243, 273, 304, 334};
+
+// [language 0 Japanese, 1 English][WeekdayIndex 0..6, counted from Friday]
+inline constexpr std::array<std::array<std::string_view, 7>, 2> WeekdayNames = {{
+    {"金", "土", "日", "月", "火", "水", "木"},
+    {"FRI", "SAT", "SUN", "MON", "TUE", "WED", "THU"},
+}};
+
+// The row of a year; throws std::out_of_range outside 1860..2099.
+const YearEntry& YearEntryOf(int year);
+
+// ---- Lunar date and day label ---------------------------------------------
+
+struct MonthEnds {
+  std::array<int16_t, 15> LunarMonthEnds{};  // [0] = 0, [k] = day number of the end of month k
+  int16_t LeapPosition = 15;                 // 1..14, or 15 when the entry has no leap month
+};
+
+struct LunarDate {
+  int16_t LunarMonth = 0;  // 1..12
+  int16_t LunarDay = 0;    // 1..30
+  bool IsLeapMonth = false;
+};
+
+// The lunar conversion. All but DayLabelOf check their arguments once and
+// throw std::out_of_range, naming the argument, for a year outside 1860..2099,
+// a month outside 1..12, a day outside the month, a MonthCode that is not 13
+// or 14 digits 0..3, or month ends that do not reach the day. ComputeMonthGrid
+// runs the same algorithms unchecked.
+MonthEnds BuildMonthEnds(const YearEntry& entry);
+// Day counted within the year's entry, its first listed day being 1 (11..405).
+int16_t DayNumberOf(int year, int month, int day);
+LunarDate LunarDateOf(int year, int month, int day, const MonthEnds& ends);
+// 0..5: 先勝 友引 先負 仏滅 大安 赤口
+int16_t DayLabelOf(const LunarDate& date);
+// The lunar date of a day from that of the day before in the same Gregorian month.
+LunarDate StepLunarDate(const LunarDate& previous, int year, int month, int day,
+                        const MonthEnds& ends);
+
+// ---- Month grid --------------------------------------------------------------
+
+struct GridCell {
+  // The two texts first and the numbers together after them: that layout
+  // lets the 42 cells of a grid be set up with a few wide stores each.
+  std::string DayText;       // "1".."31", empty for an empty cell
+  std::string WeekdayText;   // empty in mode 0 and for an empty cell
+  int16_t Day = 0;           // 1..31, 0 for an empty cell
+  int16_t WeekdayIndex = 0;  // 0..6 counted from Friday; 2 is Sunday
+  uint32_t TextColor = kBlack;
+  sovaki::LunarDate LunarDate;
+  int16_t DayLabel = 0;  // 0..5, equal to the cell's column
+};
+
+struct MonthGrid {
+  int16_t Year = 0;
+  int16_t Month = 0;
+  int16_t DaysInMonth = 0;
+  int16_t FirstWeekday = 0;        // 1 Sunday .. 7 Saturday
+  std::array<GridCell, 42> Cells;  // index row * 6 + column
+};
+
+// Throws std::out_of_range, naming the argument, for a year outside
+// 1860..2099, a month outside 1..12 or a mode outside 0..2.
+MonthGrid ComputeMonthGrid(int year, int month, int weekdayMode);
+
+// ---- Today's date --------------------------------------------------------------
+
+struct CivilDate {
+  int Year = 0;
+  int Month = 0;
+  int Day = 0;
+};
+
+using DateSource = std::function<CivilDate()>;
+
+// Today's local date from the system clock.
+CivilDate SystemToday();
+
+// The year and month of a date, moved to the nearest end of 1860-01..2099-12
+// when it lies outside the table.
+struct YearMonth {
+  int16_t Year;
+  int16_t Month;
+};
+YearMonth ClampToTableRange(const CivilDate& date);
+
+// Weekday of a Gregorian date: 1 Sunday .. 7 Saturday. Throws
+// std::out_of_range for a day that is not a Gregorian date.
+int16_t WeekdayOf(int year, int month, int day);
+
+// The grid of the month that holds today's date, taken once from `today` and
+// moved into the table's range by ClampToTableRange. Throws std::out_of_range,
+// naming the argument, for a mode outside 0..2 (before `today` is asked) or a
+// date whose month is outside 1..12.
+MonthGrid CurrentMonthGrid(int weekdayMode, const DateSource& today = SystemToday);
+
+}  // namespace sovaki

@@ -1,0 +1,89 @@
+// Today's date: the replaceable date source, the clamp to the table's range
+// and CurrentMonthGrid.
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+#include "calendar/calendar.h"
+
+namespace sovaki {
+namespace {
+
+TEST(CurrentMonthGrid, TakesTodayOnceAndClampsToTheTable) {
+  const struct {
+    CivilDate today;
+    int year, month;
+  } kCases[] = {
+      {{2024, 5, 17}, 2024, 5},   {{1970, 1, 1}, 1970, 1},    {{1860, 1, 1}, 1860, 1},
+      {{1860, 12, 31}, 1860, 12}, {{2099, 12, 31}, 2099, 12}, {{2099, 1, 1}, 2099, 1},
+      {{1859, 12, 31}, 1860, 1},  {{1859, 1, 1}, 1860, 1},    {{1, 1, 1}, 1860, 1},
+      {{2100, 1, 1}, 2099, 12},   {{2100, 12, 31}, 2099, 12}, {{9999, 12, 31}, 2099, 12},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(::testing::Message()
+                 << c.today.Year << "-" << c.today.Month << "-" << c.today.Day);
+    for (int mode = 0; mode <= 2; ++mode) {
+      int calls = 0;
+      const MonthGrid grid = CurrentMonthGrid(mode, [&] {
+        ++calls;
+        return c.today;
+      });
+      EXPECT_EQ(calls, 1);
+      EXPECT_EQ(grid.Year, c.year);
+      EXPECT_EQ(grid.Month, c.month);
+      const MonthGrid expected = ComputeMonthGrid(c.year, c.month, mode);
+      for (std::size_t cell = 0; cell < 42; ++cell) {
+        EXPECT_EQ(grid.Cells[cell].Day, expected.Cells[cell].Day);
+        EXPECT_EQ(grid.Cells[cell].WeekdayText, expected.Cells[cell].WeekdayText);
+      }
+    }
+    const YearMonth clamped = ClampToTableRange(c.today);
+    EXPECT_EQ(clamped.Year, c.year);
+    EXPECT_EQ(clamped.Month, c.month);
+  }
+}
+
+// The local date read independently of the library.
+CivilDate LocalDate() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+bool operator==(const CivilDate& a, const CivilDate& b) {
+  return a.Year == b.Year && a.Month == b.Month && a.Day == b.Day;
+}
+
+TEST(SystemToday, IsTheLocalDate) {
+  const CivilDate before = LocalDate();
+  const CivilDate today = SystemToday();
+  const CivilDate after = LocalDate();  // midnight may pass in between
+  EXPECT_TRUE(today == before || today == after)
+      << today.Year << "-" << today.Month << "-" << today.Day;
+}
+
+TEST(CurrentMonthGrid, DefaultsToTheSystemClock) {
+  const YearMonth before = ClampToTableRange(LocalDate());
+  const MonthGrid grid = CurrentMonthGrid(0);
+  const YearMonth after = ClampToTableRange(LocalDate());
+  EXPECT_TRUE((grid.Year == before.Year && grid.Month == before.Month) ||
+              (grid.Year == after.Year && grid.Month == after.Month));
+}
+
+TEST(WeekdayOf, KnownDates) {
+  const struct {
+    int year, month, day;
+    int weekday;  // 1 Sunday .. 7 Saturday
+  } kCases[] = {
+      {1860, 1, 1, 1}, {1889, 3, 1, 6},  {1900, 2, 28, 4}, {1900, 3, 1, 5},
+      {1970, 1, 1, 5}, {2000, 2, 29, 3}, {2024, 1, 1, 2},  {2099, 12, 31, 5},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(WeekdayOf(c.year, c.month, c.day), c.weekday)
+        << c.year << "-" << c.month << "-" << c.day;
+  }
+}
+
+}  // namespace
+}  // namespace sovaki
