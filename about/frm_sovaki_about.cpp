@@ -1,0 +1,75 @@
+#include "about/frm_sovaki_about.h"
+
+#include <QApplication>
+
+#include "about/program_icon.h"
+#include "toolkit/color.h"
+
+namespace sovaki {
+namespace {
+
+const toolkit::Font kTitleFace{"ＭＳ ゴシック", 12.75, true, false};
+const toolkit::Font kTextFace{"Arial", 11.25, false, false};
+const toolkit::Font kOkFace{"Arial", 9, false, false};
+
+constexpr uint32_t kEtchShadow = 0x00808080;
+constexpr uint32_t kEtchLight = 0x00FFFFFF;
+
+toolkit::Label* NewLabel(QWidget* parent, const std::string& caption, const toolkit::Font& font,
+                         float left, float top, float width, float height) {
+  auto* label = new toolkit::Label(parent);
+  label->SetCaption(caption);
+  label->SetFont(font);
+  label->SetLeft(left);
+  label->SetTop(top);
+  label->SetWidth(width);
+  label->SetHeight(height);
+  return label;
+}
+
+toolkit::CommandButton* NewButton(QWidget* parent, const std::string& caption,
+                                  const toolkit::Font& font, float top) {
+  auto* button = new toolkit::CommandButton(parent, caption, font);
+  button->setFocusPolicy(Qt::StrongFocus);
+  button->SetLeft(3240);
+  button->SetTop(top);
+  button->SetWidth(1590);
+  button->SetHeight(315);
+  return button;
+}
+
+toolkit::Font DefaultFace() {
+  const QFont font = QApplication::font();
+  return {font.family().toStdString(), font.pointSizeF(), false, false};
+}
+
+}  // namespace
+
+frmSovakiAbout::frmSovakiAbout(const SysInfoServices& services) : services_(services) {
+  SetCaption("Sovakiのバージョン情報");
+  SetBackColor(toolkit::kSystemButtonFace);
+  SetFixedDialogBorder();
+  QWidget* client = Client();
+
+  picIcon = new toolkit::Picture(client, ProgramIcon().pixmap(32, 32), 300, 300);
+  lblTitle = NewLabel(client, "Sovaki", kTitleFace, 1050, 150, 3765, 360);
+  lblVersion = NewLabel(client, "Version", kTextFace, 1080, 480, 3045, 360);
+  lblOS = NewLabel(client, "For Microsoft Windows 98", kTextFace, 1080, 720, 3045, 360);
+  lblDescription = NewLabel(client, "© 2026 The Sovaki authors", kTextFace, 1080, 960, 3405, 360);
+  // Grey above white: one etched separator.
+  Line1[1] = new toolkit::Line(client, 120, 1305, 4815, 1305, kEtchShadow, 1);
+  Line1[0] = new toolkit::Line(client, 120, 1320, 4815, 1320, kEtchLight, 2);
+
+  cmdOK = NewButton(client, "OK", kOkFace, 1455);
+  cmdOK->SetDefault();
+  cmdOK->SetCancel();
+  cmdOK->Click = [this] { Unload(); };
+  cmdSysInfo = NewButton(client, "システム情報(&S)...", DefaultFace(), 1860);
+  cmdSysInfo->Click = [this] { StartSysInfo(services_); };
+
+  SetInnerSize(4935, 2280);
+}
+
+void frmSovakiAbout::Load() { lblVersion->SetCaption("Version 1.10"); }
+
+}  // namespace sovaki

@@ -1,0 +1,132 @@
+#include "about/sys_info.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <exception>
+
+#include "toolkit/error.h"
+
+namespace sovaki {
+namespace {
+
+// Room for a value of 1023 bytes and the zero byte that ends it.
+constexpr std::uint32_t kValueBufferSize = 1024;
+
+// The number of an invalid argument to a run-time operation, here cutting a
+// text before a zero byte it does not contain.
+constexpr int kInvalidProcedureCall = 5;
+
+constexpr char kToolPathKey[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+constexpr char kToolPathValue[] = "PATH";
+constexpr char kToolFolderKey[] = "SOFTWARE\\Microsoft\\Shared Tools Location";
+constexpr char kToolFolderValue[] = "MSINFO";
+constexpr char kToolFileName[] = "\\MSINFO32.EXE";
+
+#ifdef _WIN32
+// Windows names its tool in the registry; nothing else is tried there.
+constexpr std::array<const char*, 0> kFallbackPrograms{};
+#else
+// Systems without a registry: programs that show a system overview in a
+// window of their own when started without arguments, in order of preference.
+constexpr std::array kFallbackPrograms{"hardinfo", "kinfocenter", "cpu-x"};
+#endif
+
+constexpr char kUnavailableText[] = "現時点ではｼｽﾃﾑ情報を使用できません";
+constexpr char kTitle[] = "Sovaki";
+
+// Closes an opened key on every way out of the function that opened it.
+class OpenedKey {
+ public:
+  OpenedKey(toolkit::Registry& registry, toolkit::RegistryKey key)
+      : registry_(registry), key_(key) {}
+  OpenedKey(const OpenedKey&) = delete;
+  OpenedKey& operator=(const OpenedKey&) = delete;
+  ~OpenedKey() { registry_.CloseKey(key_); }
+
+  toolkit::RegistryKey Get() const { return key_; }
+
+ private:
+  toolkit::Registry& registry_;
+  toolkit::RegistryKey key_;
+};
+
+// The first well-known system-information program on the search path, or "".
+std::string FindFallbackProgram(const toolkit::FileSystem& fileSystem) {
+  for (const char* name : kFallbackPrograms) {
+    std::string path = fileSystem.FindProgram(name);
+    if (!path.empty()) return path;
+  }
+  return {};
+}
+
+}  // namespace
+
+bool GetKeyValue(toolkit::Registry& registry, toolkit::RegistryRoot KeyRoot,
+                 const std::string& KeyName, const std::string& SubKeyRef, std::string& KeyVal) {
+  toolkit::RegistryKey key = 0;
+  if (registry.OpenKeyForQuery(KeyRoot, KeyName, key) != toolkit::kRegistrySuccess) {
+    KeyVal.clear();
+    return false;
+  }
+  const OpenedKey opened(registry, key);
+
+  std::array<unsigned char, kValueBufferSize> buffer{};
+  std::uint32_t size = kValueBufferSize;
+  std::uint32_t type = 0;
+  if (registry.QueryValue(opened.Get(), SubKeyRef, type, buffer.data(), size) !=
+      toolkit::kRegistrySuccess) {
+    KeyVal.clear();
+    return false;
+  }
+
+  // The bytes stay in the system's 8-bit code page (the ANSI code page on
+  // Windows, the locale's encoding elsewhere); whoever shows or opens the
+  // text converts it from there.
+  const auto end = std::find(buffer.begin(), buffer.end(), 0);
+  if (end == buffer.end()) {
+    throw toolkit::Error(kInvalidProcedureCall, "registry value '" + SubKeyRef + "' has no end");
+  }
+  const std::string text(buffer.begin(), end);
+
+  switch (type) {
+    case toolkit::kRegSz:
+      KeyVal = text;
+      break;
+    case toolkit::kRegDword:
+      KeyVal = std::to_string(std::uint32_t{buffer[0]} | std::uint32_t{buffer[1]} << 8 |
+                              std::uint32_t{buffer[2]} << 16 | std::uint32_t{buffer[3]} << 24);
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+void StartSysInfo(const SysInfoServices& services) {
+  try {
+    std::string path;
+    if (GetKeyValue(services.registry, toolkit::kHkeyLocalMachine, kToolPathKey, kToolPathValue,
+                    path)) {
+      services.starter.Start(path);
+      return;
+    }
+    if (GetKeyValue(services.registry, toolkit::kHkeyLocalMachine, kToolFolderKey, kToolFolderValue,
+                    path)) {
+      path += kToolFileName;
+      if (services.fileSystem.FileExists(path)) {
+        services.starter.Start(path);
+        return;
+      }
+    } else if (const std::string fallback = FindFallbackProgram(services.fileSystem);
+               !fallback.empty()) {
+      services.starter.Start(fallback);
+      return;
+    }
+  } catch (const std::exception&) {
+    // Whatever failed, the user learns only that the tool is not available.
+  }
+  services.messageBox.Show(kUnavailableText, kTitle);
+}
+
+}  // namespace sovaki

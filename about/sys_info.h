@@ -1,0 +1,35 @@
+// The About box's launcher of the system-information tool, whose location
+// the registry holds.
+#pragma once
+
+#include <string>
+
+#include "toolkit/file_system.h"
+#include "toolkit/message_box.h"
+#include "toolkit/program_starter.h"
+#include "toolkit/registry.h"
+
+namespace sovaki {
+
+// Reads the value `SubKeyRef` of the key `KeyName` under `KeyRoot`. A string
+// value gives its text, a 32-bit number value its decimal text; a value of
+// another type leaves `KeyVal` as it was. Returns false, with `KeyVal` empty,
+// when the key or the value cannot be read or the value holds more than 1023
+// bytes. Throws toolkit::Error when the value fills the whole buffer without a
+// zero byte. The texts are bytes in the system's 8-bit code page.
+bool GetKeyValue(toolkit::Registry& registry, toolkit::RegistryRoot KeyRoot,
+                 const std::string& KeyName, const std::string& SubKeyRef, std::string& KeyVal);
+
+struct SysInfoServices {
+  toolkit::Registry& registry;
+  toolkit::FileSystem& fileSystem;
+  toolkit::ProgramStarter& starter;
+  toolkit::MessageBox& messageBox;
+};
+
+// Starts the system-information tool without waiting for it, or, when there is
+// none or it fails to start, says so in a message box and returns once the
+// message is closed.
+void StartSysInfo(const SysInfoServices& services);
+
+}  // namespace sovaki

@@ -1,0 +1,23 @@
+#include "app/font_setup.h"
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+namespace sovaki {
+
+void InstallFontSubstitutions() {
+#ifndef _WIN32
+  // Each face is followed by a CJK fallback, so a machine without the IPA
+  // faces still draws the Japanese texts readably.
+  const QStringList cjkFallbacks = {"Noto Sans CJK JP", "VL PGothic", "Droid Sans Fallback"};
+  QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
+                             QStringList{"IPAPGothic"} + cjkFallbacks);
+  QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"),
+                             QStringList{"IPAGothic"} + cjkFallbacks);
+  QFont::insertSubstitutions(QStringLiteral("Arial"),
+                             QStringList{"Liberation Sans", "IPAPGothic"} + cjkFallbacks);
+#endif
+}
+
+}  // namespace sovaki

@@ -1,0 +1,47 @@
+// One year sheet printed through the Qt printer to a PDF file, from the
+// dialog's return to the file written.
+#include <benchmark/benchmark.h>
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <cstdint>
+
+#include "app/font_setup.h"
+#include "printing/year_sheet.h"
+#include "toolkit/print_dialog.h"
+#include "toolkit/qt_printer.h"
+
+namespace {
+
+class AcceptingDialog final : public sovaki::toolkit::PrintDialog {
+ public:
+  void ShowPrinter(uint32_t) override {}
+};
+
+// Argument: the weekday mode; mode 2 prints the most texts.
+void BM_YearSheetToPdf(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("sheet.pdf");
+  sovaki::toolkit::QtPrinter printer;
+  printer.Device().setOutputFileName(file);
+  AcceptingDialog dialog;
+  const auto mode = static_cast<int16_t>(state.range(0));
+  for (auto _ : state) sovaki::printing::PrintYearSheet(dialog, printer, 2024, mode);
+  state.counters["pdf_bytes"] = static_cast<double>(QFileInfo(file).size());
+}
+BENCHMARK(BM_YearSheetToPdf)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The sheet needs the application's fonts, not a screen.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  sovaki::InstallFontSubstitutions();
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Start-up to a visible window and resident memory, Sovaki beside a bare Qt
+# window and two other desktop calendars, in one X server and one D-Bus session, runs alternating.
+# Usage: bench/startup/startup.sh BUILD_DIR [RUNS]
+set -euo pipefail
+build=$(cd "$1" && pwd)
+runs=${2:-15}
+probe="$build/bench/time_to_window"
+
+if [ -z "${SOVAKI_BENCH_INNER:-}" ]; then
+  export SOVAKI_BENCH_INNER=1
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-launch --exit-with-session "$0" "$@"
+fi
+
+export XDG_RUNTIME_DIR=$(mktemp -d)
+declare -A commands=(
+  [sovaki]="$build/app/sovaki"
+  [bare-qt]="$build/bench/bare_qt_window"
+  [gsimplecal]="gsimplecal"
+  [zenity]="zenity --calendar"
+)
+order=(sovaki bare-qt gsimplecal zenity)
+
+# One warm-up each, so that the fonts and libraries are in the page cache.
+for name in "${order[@]}"; do "$probe" 200 ${commands[$name]} >/dev/null; done
+
+declare -A times memory
+for _ in $(seq 1 "$runs"); do
+  for name in "${order[@]}"; do
+    read -r ms kb < <("$probe" 500 ${commands[$name]})
+    times[$name]+="$ms "
+    memory[$name]+="$kb "
+  done
+done
+
+median() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
+minimum() { tr ' ' '\n' | grep -v '^$' | sort -n | head -n 1; }
+maximum() { tr ' ' '\n' | grep -v '^$' | sort -n | tail -n 1; }
+
+printf '%-12s %28s %24s\n' program "to window ms (min/med/max)" "resident MB (median)"
+for name in "${order[@]}"; do
+  t=${times[$name]}
+  m=$(echo "${memory[$name]}" | median)
+  printf '%-12s %28s %24.1f\n' "$name" \
+    "$(echo "$t" | minimum)/$(echo "$t" | median)/$(echo "$t" | maximum)" \
+    "$(echo "$m / 1024" | bc -l)"
+done

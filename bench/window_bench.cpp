@@ -1,0 +1,99 @@
+// The main window on Qt's offscreen platform: one navigation step (the
+// command, the enabled states, the month display and the repaint) and one
+// layout pass over every control.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <memory>
+
+#include "app/font_setup.h"
+#include "mainwindow/frm_sovaki.h"
+#include "toolkit/qt_file_system.h"
+#include "toolkit/qt_message_box.h"
+#include "toolkit/qt_program_starter.h"
+#include "toolkit/registry.h"
+#include "toolkit/twips.h"
+
+namespace {
+
+using namespace sovaki;
+
+class FixedClock final : public toolkit::Clock {
+ public:
+  CivilDate Today() const override { return {2024, 5, 15}; }
+};
+
+class NoFontDialog final : public toolkit::FontDialog {
+ public:
+  toolkit::Font ShowFont(const toolkit::Font& initial, int16_t, int16_t, uint32_t) override {
+    return initial;
+  }
+};
+
+class NoColorDialog final : public toolkit::ColorDialog {
+ public:
+  uint32_t ShowColor(uint32_t) override { return 0; }
+};
+
+struct Window {
+  FixedClock clock;
+  NoFontDialog fonts;
+  NoColorDialog colors;
+  std::unique_ptr<toolkit::Registry> registry = toolkit::CreateSystemRegistry();
+  toolkit::QtFileSystem files;
+  toolkit::QtProgramStarter starter;
+  toolkit::QtMessageBox messages{nullptr};
+  SysInfoServices sysInfo{*registry, files, starter, messages};
+  frmSovaki form{{clock, fonts, colors, [](int16_t, int16_t) {}, sysInfo}};
+  Window() {
+    form.Show();
+    QApplication::processEvents();
+  }
+};
+
+void BM_NavigationStep(benchmark::State& state) {
+  Window w;
+  bool forward = true;
+  for (auto _ : state) {
+    (forward ? w.form.cmdYokugetu : w.form.cmdZengetu)->click();
+    w.form.repaint();
+    forward = !forward;
+  }
+}
+BENCHMARK(BM_NavigationStep)->Unit(benchmark::kMicrosecond);
+
+void BM_LayoutPassWithRepaint(benchmark::State& state) {
+  Window w;
+  const int menu = w.form.height() - toolkit::TwipsToPixelsY(w.form.ScaleHeight());
+  bool large = true;
+  for (auto _ : state) {
+    // Two sizes in turn, so that every pass changes every control.
+    w.form.resize(large ? 600 : 252, (large ? 600 : 278) + menu);
+    w.form.repaint();
+    large = !large;
+  }
+}
+BENCHMARK(BM_LayoutPassWithRepaint)->Unit(benchmark::kMicrosecond);
+
+void BM_LayoutPass(benchmark::State& state) {
+  Window w;
+  const int menu = w.form.height() - toolkit::TwipsToPixelsY(w.form.ScaleHeight());
+  bool large = true;
+  for (auto _ : state) {
+    w.form.resize(large ? 600 : 252, (large ? 600 : 278) + menu);
+    large = !large;
+  }
+}
+BENCHMARK(BM_LayoutPass)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  InstallFontSubstitutions();
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,15 @@
+// What the main window shows: the year and month, and how weekday names
+// appear (0 hidden, 1 Japanese, 2 English).
+#pragma once
+
+#include <cstdint>
+
+namespace sovaki {
+
+struct CalendarState {
+  int16_t CurYear = 0;      // 1860..2099
+  int16_t CurMonth = 0;     // 1..12
+  int16_t WeekdayMode = 0;  // 0..2
+};
+
+}  // namespace sovaki

@@ -1,0 +1,86 @@
+// The controls of the main window as created. Creation order is stacking
+// order: the day cells and headings first, the green band above them, the
+// white year and month on the band, and the buttons over everything.
+#include <string>
+
+#include "mainwindow/frm_sovaki.h"
+#include "toolkit/color.h"
+
+namespace sovaki {
+namespace {
+
+constexpr uint32_t kBandGreen = 0x00008000;
+constexpr uint32_t kWhite = 0x00FFFFFF;
+
+const toolkit::Font kButtonFace{"ＭＳ Ｐゴシック", 11.25, false, false};
+const toolkit::Font kSmallButtonFace{"ＭＳ Ｐゴシック", 9.75, false, false};
+const toolkit::Font kSteppingFace{"@ＭＳ Ｐゴシック", 9.75, false, false};
+const toolkit::Font kTitleFace{"Arial", 14.25, false, false};
+const toolkit::Font kHeadingFace{"ＭＳ Ｐゴシック", 12, true, false};
+const toolkit::Font kNumberFace{"Arial", 9, false, false};
+const toolkit::Font kWindowDefaultFace{"ＭＳ Ｐゴシック", 9, false, false};
+
+constexpr const char* kHeadings[6] = {"先勝", "友引", "先負", "仏滅", "大安", "赤口"};
+constexpr float kHeadingLefts[6] = {120, 750, 1350, 1950, 2550, 3150};
+
+toolkit::Label* NewLabel(QWidget* parent, const toolkit::Font& font, uint32_t color, float left,
+                         float top, float width, float height) {
+  auto* label = new toolkit::Label(parent);
+  label->SetCentred(true);
+  label->SetFont(font);
+  label->SetForeColor(color);
+  label->SetLeft(left);
+  label->SetTop(top);
+  label->SetWidth(width);
+  label->SetHeight(height);
+  return label;
+}
+
+toolkit::CommandButton* NewButton(QWidget* parent, const std::string& caption,
+                                  const toolkit::Font& font, const std::string& toolTip, float left,
+                                  float top, float width, float height) {
+  auto* button = new toolkit::CommandButton(parent, caption, font);
+  button->SetToolTipText(toolTip);
+  button->SetLeft(left);
+  button->SetTop(top);
+  button->SetWidth(width);
+  button->SetHeight(height);
+  return button;
+}
+
+}  // namespace
+
+void frmSovaki::CreateControls() {
+  QWidget* client = Client();
+
+  for (int i = 0; i < 42; ++i) {
+    lblHN[i] = NewLabel(client, kNumberFace, toolkit::kSystemWindowText, 0, 0, 615, 495);
+  }
+  for (int i = 0; i < 42; ++i) {
+    lblSY[i] =
+        i == 0 ? NewLabel(client, kWindowDefaultFace, toolkit::kSystemWindowText, 0, 0, 240, 1440)
+               : NewLabel(client, kWindowDefaultFace, toolkit::kSystemWindowText, 0, 0, 855, 375);
+  }
+  for (int i = 0; i < 6; ++i) {
+    lblRY[i] = NewLabel(client, kHeadingFace, 0, kHeadingLefts[i], 735, 570, 270);
+    lblRY[i]->SetCaption(kHeadings[i]);
+  }
+
+  shpNengetu = new toolkit::Shape(client, kBandGreen);
+  shpNengetu->SetWidth(3000);
+  shpNengetu->SetHeight(600);
+
+  lblNen = NewLabel(client, kTitleFace, kWhite, 0, 0, 1005, 330);
+  lblNen->SetToolTipText("年");
+  lblGetu = NewLabel(client, kTitleFace, kWhite, 0, 0, 1005, 330);
+  lblGetu->SetToolTipText("月");
+
+  cmdKongetu = NewButton(client, "●", kButtonFace, "今月", 0, 0, 600, 600);
+  cmdZennen = NewButton(client, "▲", kSteppingFace, "前年", 600, 0, 600, 300);
+  cmdZengetu = NewButton(client, "▲", kSteppingFace, "前月", 600, 300, 600, 300);
+  cmdYokunen = NewButton(client, "▼", kSteppingFace, "翌年", 2610, 0, 600, 300);
+  cmdYokugetu = NewButton(client, "▼", kSteppingFace, "翌月", 2610, 300, 600, 300);
+  cmdSitiyo = NewButton(client, "七曜", kSmallButtonFace, "日本語表示", 3210, 0, 600, 600);
+}
+
+}  // namespace sovaki

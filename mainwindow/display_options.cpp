@@ -1,0 +1,77 @@
+// The weekday-name mode, the faces of the numbers and of the headings, and
+// the background colour.
+#include <array>
+
+#include "mainwindow/frm_sovaki.h"
+#include "mainwindow/layout_metrics.h"
+#include "toolkit/error.h"
+
+namespace sovaki {
+namespace {
+
+// The tooltip names the mode the next press of the button brings.
+constexpr std::array<const char*, 3> kNextModeToolTips = {"日本語表示", "英語表示", "非表示"};
+
+constexpr uint32_t kFontDialogFlags = toolkit::kCfScreenFonts | toolkit::kCfScriptsOnly |
+                                      toolkit::kCfLimitSize | toolkit::kCfForceFontExist |
+                                      toolkit::kCfScalableOnly | toolkit::kCfTrueTypeOnly;
+static_assert(kFontDialogFlags == 467969);
+
+// Opens the font dialog on the source's face, size and style, with the size
+// locked to the source's; throws when the dialog is cancelled.
+toolkit::Font AskFont(toolkit::FontDialog& dialog, const toolkit::Label& source) {
+  const toolkit::Font& initial = source.Font();
+  toolkit::Font shown = initial;
+  shown.Size = static_cast<float>(initial.Size);
+  const auto size = static_cast<int16_t>(RoundHalfEven(initial.Size));
+  return dialog.ShowFont(shown, size, size, kFontDialogFlags);
+}
+
+void ApplyFace(toolkit::Label& target, const toolkit::Font& chosen) {
+  target.SetFontName(chosen.Name);
+  target.SetFontBold(chosen.Bold);
+  target.SetFontItalic(chosen.Italic);
+}
+
+}  // namespace
+
+void frmSovaki::SetWeekdayMode(int16_t mode) {
+  mnuNasi->SetChecked(mode == 0);
+  mnuNiti->SetChecked(mode == 1);
+  mnuEi->SetChecked(mode == 2);
+  cmdSitiyo->SetToolTipText(kNextModeToolTips[mode]);
+  state_.WeekdayMode = mode;
+  // The size of the day numbers depends on the mode.
+  ArrangeControls();
+  ShowMonth();
+}
+
+void frmSovaki::ChooseNumberFont() {
+  try {
+    const toolkit::Font chosen = AskFont(services_.FontDialog, *lblHN[0]);
+    for (toolkit::Label* target : lblHN) ApplyFace(*target, chosen);
+    ApplyFace(*lblNen, chosen);
+    ApplyFace(*lblGetu, chosen);
+  } catch (const toolkit::Error&) {
+    // Cancelled or failed: whatever was applied before stays.
+  }
+}
+
+void frmSovaki::ChooseHeadingFont() {
+  try {
+    const toolkit::Font chosen = AskFont(services_.FontDialog, *lblRY[0]);
+    for (toolkit::Label* target : lblRY) ApplyFace(*target, chosen);
+  } catch (const toolkit::Error&) {
+    // Cancelled or failed: whatever was applied before stays.
+  }
+}
+
+void frmSovaki::ChooseBackColor() {
+  try {
+    SetBackColor(services_.ColorDialog.ShowColor(toolkit::kCcFullOpen));
+  } catch (const toolkit::Error&) {
+    // Cancelled: the colour stays.
+  }
+}
+
+}  // namespace sovaki

@@ -1,0 +1,49 @@
+#include "mainwindow/frm_sovaki.h"
+
+#include "about/program_icon.h"
+
+namespace sovaki {
+
+frmSovaki::frmSovaki(const MainWindowServices& services) : services_(services) {
+  SetCaption("Sovaki");
+  setWindowIcon(ProgramIcon());
+  SetBackColor(0x00D4F4FF);
+  CreateControls();
+  CreateMenus();
+  ConnectCommands();
+  SetInnerSize(3780, 4170);
+}
+
+void frmSovaki::Initialize() { state_.WeekdayMode = 0; }
+
+void frmSovaki::Load() { LoadSteps(); }
+
+void frmSovaki::Resize() { ArrangeControls(); }
+
+void frmSovaki::ConnectCommands() {
+  cmdKongetu->Click = [this] { LoadSteps(); };
+  cmdYokugetu->Click = [this] { NextMonth(); };
+  cmdZengetu->Click = [this] { PreviousMonth(); };
+  cmdYokunen->Click = [this] { NextYear(); };
+  cmdZennen->Click = [this] { PreviousYear(); };
+  cmdSitiyo->Click = [this] { SetWeekdayMode(static_cast<int16_t>((state_.WeekdayMode + 1) % 3)); };
+
+  // Each calendar menu item runs exactly its button's procedure.
+  mnuKongetu->Click = cmdKongetu->Click;
+  mnuYokugetu->Click = cmdYokugetu->Click;
+  mnuZengetu->Click = cmdZengetu->Click;
+  mnuYokunen->Click = cmdYokunen->Click;
+  mnuZennen->Click = cmdZennen->Click;
+
+  mnuNasi->Click = [this] { SetWeekdayMode(0); };
+  mnuNiti->Click = [this] { SetWeekdayMode(1); };
+  mnuEi->Click = [this] { SetWeekdayMode(2); };
+  mnuFS->Click = [this] { ChooseNumberFont(); };
+  mnuFR->Click = [this] { ChooseHeadingFont(); };
+  mnuBColor->Click = [this] { ChooseBackColor(); };
+  mnuQuit->Click = [this] { Quit(); };
+  mnuPrintItem->Click = [this] { services_.PrintYear(state_.CurYear, state_.WeekdayMode); };
+  mnuVerItem->Click = [this] { ShowAbout(); };
+}
+
+}  // namespace sovaki

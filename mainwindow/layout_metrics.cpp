@@ -1,0 +1,43 @@
+#include "mainwindow/layout_metrics.h"
+
+#include <cmath>
+
+namespace sovaki {
+
+int32_t RoundHalfEven(double value) {
+  // The default floating-point rounding mode rounds ties to even.
+  return static_cast<int32_t>(std::nearbyint(value));
+}
+
+LayoutMetrics ComputeLayoutMetrics(float innerWidth, float innerHeight, int16_t weekdayMode) {
+  LayoutMetrics m{};
+  m.InnerHeight = RoundHalfEven(innerHeight);
+  m.InnerWidth = RoundHalfEven(innerWidth);
+  m.GridTop = RoundHalfEven(m.InnerHeight / 14.0 * 3.2);
+  m.RowHeight = RoundHalfEven(m.InnerHeight / 14.0);
+  m.CellHeight = RoundHalfEven(m.InnerHeight / 14.0 * 1.5);
+  m.ColumnWidth = RoundHalfEven(m.InnerWidth / 6.0);
+
+  // Without weekday names the numbers may use most of the cell; with them
+  // they share it with the name below.
+  m.NumberBasis = weekdayMode <= 0 ? RoundHalfEven(m.CellHeight * 0.8) : m.RowHeight;
+  if (m.ColumnWidth / 1.4 < m.NumberBasis) m.NumberBasis = RoundHalfEven(m.ColumnWidth / 1.4);
+  m.NumberFontSize = m.NumberBasis / 20;
+
+  m.HeadingBasis = m.RowHeight;
+  if (m.ColumnWidth / 2.1 < m.RowHeight) m.HeadingBasis = RoundHalfEven(m.ColumnWidth / 2.1);
+  m.HeadingFontSize = m.HeadingBasis / 22;
+
+  if (m.InnerWidth > m.RowHeight * 10.5) {
+    m.ButtonWidth = 2 * m.RowHeight;
+    m.ButtonFontSize = RoundHalfEven(m.HeadingFontSize * 0.8);
+  } else {
+    // Negative when the window is far too narrow for its height.
+    m.ButtonWidth = RoundHalfEven(m.InnerWidth - m.RowHeight * 2.4) / 4;
+    m.ButtonFontSize = m.ButtonWidth / 70;
+  }
+  m.TitleFontSize = m.RowHeight / 20;
+  return m;
+}
+
+}  // namespace sovaki

@@ -1,0 +1,25 @@
+// What the main window needs from outside: today's date, the common
+// dialogs, the year sheet's printer and the system-information services of
+// the About box. Tests pass doubles; the program passes the real ones.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "about/sys_info.h"
+#include "toolkit/clock.h"
+#include "toolkit/color_dialog.h"
+#include "toolkit/font_dialog.h"
+
+namespace sovaki {
+
+struct MainWindowServices {
+  const toolkit::Clock& Clock;
+  toolkit::FontDialog& FontDialog;
+  toolkit::ColorDialog& ColorDialog;
+  // Prints the sheet of a year with the given weekday-name mode.
+  std::function<void(int16_t year, int16_t weekdayMode)> PrintYear;
+  const SysInfoServices& SysInfo;
+};
+
+}  // namespace sovaki

@@ -1,0 +1,70 @@
+#include "printing/year_sheet.h"
+
+#include <exception>
+#include <string>
+
+#include "calendar/calendar.h"
+#include "printing/month_block.h"
+#include "printing/sheet_layout.h"
+#include "printing/sheet_text.h"
+
+namespace sovaki::printing {
+namespace {
+
+// No selection and no page range to choose, copies and collation left to
+// the driver, no print-to-file box.
+constexpr uint32_t kPrintDialogFlags = toolkit::kPdNoSelection | toolkit::kPdNoPageNums |
+                                       toolkit::kPdUseDevModeCopiesAndCollate |
+                                       toolkit::kPdHidePrintToFile;
+static_assert(kPrintDialogFlags == 1310732);
+
+// An empty line starts the document and its page; the position it moves to
+// is put back.
+void OpenPage(toolkit::Printer& printer) {
+  const int16_t x = RoundToInt16(printer.CurrentX());
+  const int16_t y = RoundToInt16(printer.CurrentY());
+  printer.Print("", true);
+  printer.SetCurrentX(x);
+  printer.SetCurrentY(y);
+}
+
+// Only the vertical position allows for the printer's unprintable margin,
+// which is known once the page has begun.
+void SetOrigin(toolkit::Printer& printer) {
+  const int32_t offset = printer.GetDeviceCaps(printer.hDC(), toolkit::kPhysicalOffsetY);
+  printer.SetScaleTop(ScaleTopFor(printer.TwipsPerPixelY(), offset));
+  printer.SetScaleLeft(kScaleLeft);
+}
+
+void PrintHeading(toolkit::Printer& printer, int16_t year) {
+  printer.SetForeColor(kHeadingColor);
+  printer.SetFontName(std::string(kPropGothic));
+  printer.SetFontSize(kHeadingSize);
+  printer.SetCurrentX(kHeadingX);
+  printer.SetCurrentY(kHeadingY);
+  printer.Print(HeadingText(year), true);
+}
+
+}  // namespace
+
+void PrintYearSheet(toolkit::PrintDialog& dialog, toolkit::Printer& printer, int16_t year,
+                    int16_t weekdayMode) {
+  try {
+    printer.SetFontTransparent(true);
+    dialog.ShowPrinter(kPrintDialogFlags);
+    // Whatever paper the dialog chose, the sheet is A4 portrait.
+    printer.SetPaperSize(toolkit::kPaperA4);
+    printer.SetOrientation(toolkit::kOrientationPortrait);
+    OpenPage(printer);
+    SetOrigin(printer);
+    PrintHeading(printer, year);
+    for (int16_t month = 1; month <= 12; ++month) {
+      PrintMonthBlock(printer, ComputeMonthGrid(year, month, weekdayMode), weekdayMode);
+    }
+    printer.EndDoc();
+  } catch (const std::exception&) {
+    printer.Abort();
+  }
+}
+
+}  // namespace sovaki::printing

@@ -1,0 +1,70 @@
+// A registry held in memory, with keys under HKEY_LOCAL_MACHINE only, that
+// answers like advapi32 and counts the keys left open.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "toolkit/registry.h"
+
+namespace sovaki::fakes {
+
+class FakeRegistry final : public toolkit::Registry {
+ public:
+  void AddKey(const std::string& key) { keys_[key]; }
+
+  void SetValue(const std::string& key, const std::string& name, std::uint32_t type,
+                std::string data) {
+    keys_[key][name] = Value{type, std::move(data)};
+  }
+
+  int OpenKeyCount() const { return static_cast<int>(open_.size()); }
+
+  long OpenKeyForQuery(toolkit::RegistryRoot root, const std::string& subKey,
+                       toolkit::RegistryKey& key) override {
+    const auto found = keys_.find(subKey);
+    if (root != toolkit::kHkeyLocalMachine || found == keys_.end()) {
+      return toolkit::kRegistryNotFound;
+    }
+    key = nextKey_++;
+    open_[key] = &found->second;
+    return toolkit::kRegistrySuccess;
+  }
+
+  long QueryValue(toolkit::RegistryKey key, const std::string& valueName, std::uint32_t& type,
+                  unsigned char* data, std::uint32_t& size) override {
+    const auto opened = open_.find(key);
+    if (opened == open_.end()) return toolkit::kRegistryInvalidHandle;
+    const auto found = opened->second->find(valueName);
+    if (found == opened->second->end()) return toolkit::kRegistryNotFound;
+    const Value& value = found->second;
+    type = value.type;
+    const auto needed = static_cast<std::uint32_t>(value.data.size());
+    if (needed > size) {
+      size = needed;
+      return toolkit::kRegistryMoreData;
+    }
+    std::memcpy(data, value.data.data(), needed);
+    size = needed;
+    return toolkit::kRegistrySuccess;
+  }
+
+  long CloseKey(toolkit::RegistryKey key) override {
+    return open_.erase(key) == 1 ? toolkit::kRegistrySuccess : toolkit::kRegistryInvalidHandle;
+  }
+
+ private:
+  struct Value {
+    std::uint32_t type;
+    std::string data;
+  };
+  using Values = std::map<std::string, Value>;
+
+  std::map<std::string, Values> keys_;
+  std::map<toolkit::RegistryKey, Values*> open_;
+  toolkit::RegistryKey nextKey_ = 0x100;
+};
+
+}  // namespace sovaki::fakes

@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "about/sys_info.h"
+#include "tests/about/fake_registry.h"
+#include "tests/about/fake_services.h"
+
+namespace sovaki {
+namespace {
+
+using namespace std::string_literals;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Pair;
+
+constexpr char kPathKey[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+constexpr char kFolderKey[] = "SOFTWARE\\Microsoft\\Shared Tools Location";
+constexpr char kToolPath[] =
+    "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\msinfo32.exe";
+constexpr char kToolInFolder[] = "C:\\MSInfo\\MSINFO32.EXE";
+constexpr char kUnavailable[] = "現時点ではｼｽﾃﾑ情報を使用できません";
+
+// One press of the button, on a system arranged by the test.
+struct Launch {
+  void SetToolPath() { registry.SetValue(kPathKey, "PATH", toolkit::kRegSz, kToolPath + "\0"s); }
+  void SetToolFolder() {
+    registry.SetValue(kFolderKey, "MSINFO", toolkit::kRegSz, "C:\\MSInfo\0"s);
+  }
+  void PutProgramOnPath(const std::string& name) { files.programs[name] = "/usr/bin/" + name; }
+
+  void Run() {
+    StartSysInfo({registry, files, starter, messages});
+    EXPECT_EQ(registry.OpenKeyCount(), 0);
+  }
+
+  void ExpectOnlyTheMessage() const {
+    EXPECT_THAT(starter.started, IsEmpty());
+    EXPECT_THAT(messages.shown, ElementsAre(Pair(kUnavailable, "Sovaki")));
+  }
+
+  fakes::FakeRegistry registry;
+  fakes::FakeFileSystem files;
+  fakes::FakeProgramStarter starter;
+  fakes::FakeMessageBox messages;
+};
+
+TEST(StartSysInfoTest, FirstValueStartsTheToolWithoutTestingTheFile) {
+  Launch launch;
+  launch.SetToolPath();
+  launch.SetToolFolder();
+  launch.PutProgramOnPath("hardinfo");
+  launch.Run();
+  EXPECT_THAT(launch.starter.started, ElementsAre(kToolPath));
+  EXPECT_THAT(launch.files.filesTested, IsEmpty());
+  EXPECT_THAT(launch.messages.shown, IsEmpty());
+}
+
+TEST(StartSysInfoTest, SecondValueStartsTheToolInThatFolder) {
+  Launch launch;
+  launch.SetToolFolder();
+  launch.files.files.insert(kToolInFolder);
+  launch.Run();
+  EXPECT_THAT(launch.starter.started, ElementsAre(kToolInFolder));
+  EXPECT_THAT(launch.messages.shown, IsEmpty());
+}
+
+TEST(StartSysInfoTest, SecondValueWithoutTheFileShowsTheMessage) {
+  Launch launch;
+  launch.SetToolFolder();
+  launch.PutProgramOnPath("hardinfo");
+  launch.Run();
+  EXPECT_THAT(launch.files.filesTested, ElementsAre(kToolInFolder));
+  launch.ExpectOnlyTheMessage();
+}
+
+TEST(StartSysInfoTest, NeitherValueStartsTheFirstFallbackFoundOnPath) {
+  const struct {
+    std::vector<std::string> onPath;
+    std::string started;
+  } kCases[] = {
+      {{"hardinfo", "kinfocenter", "cpu-x"}, "/usr/bin/hardinfo"},
+      {{"kinfocenter", "cpu-x"}, "/usr/bin/kinfocenter"},
+      {{"cpu-x"}, "/usr/bin/cpu-x"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.started);
+    Launch launch;
+    for (const std::string& name : c.onPath) launch.PutProgramOnPath(name);
+    launch.Run();
+    EXPECT_THAT(launch.starter.started, ElementsAre(c.started));
+    EXPECT_THAT(launch.messages.shown, IsEmpty());
+  }
+}
+
+TEST(StartSysInfoTest, NeitherValueNorFallbackShowsTheMessage) {
+  Launch launch;
+  launch.registry.AddKey(kPathKey);
+  launch.registry.AddKey(kFolderKey);
+  launch.PutProgramOnPath("gnome-calculator");
+  launch.Run();
+  launch.ExpectOnlyTheMessage();
+}
+
+TEST(StartSysInfoTest, StartThatFailsShowsTheMessage) {
+  const struct {
+    const char* name;
+    void (*arrange)(Launch&);
+  } kCases[] = {
+      {"from the first value", [](Launch& l) { l.SetToolPath(); }},
+      {"from the folder",
+       [](Launch& l) {
+         l.SetToolFolder();
+         l.files.files.insert(kToolInFolder);
+       }},
+      {"from the fallback", [](Launch& l) { l.PutProgramOnPath("cpu-x"); }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Launch launch;
+    c.arrange(launch);
+    launch.starter.fails = true;
+    launch.Run();
+    launch.ExpectOnlyTheMessage();
+  }
+}
+
+TEST(StartSysInfoTest, UnterminatedValueShowsTheMessage) {
+  Launch launch;
+  launch.registry.SetValue(kPathKey, "PATH", toolkit::kRegSz, std::string(1024, 'x'));
+  launch.SetToolFolder();
+  launch.files.files.insert(kToolInFolder);
+  launch.Run();
+  launch.ExpectOnlyTheMessage();
+}
+
+}  // namespace
+}  // namespace sovaki

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Ctrl+V opens the About box over the main window; its system-information
+# button, with no such tool installed, shows the message; Escape closes it.
+# Usage (inside an X server): about_box.sh SOVAKI OUTPUT_DIR
+set -euo pipefail
+here=$(dirname "$0")
+. "$here/lib.sh"
+bin=$1
+out=$2
+mkdir -p "$out"
+
+# An empty PATH beyond the system's own folders: no system-information tool.
+export PATH=/usr/bin:/bin
+for tool in hardinfo kinfocenter cpu-x; do
+  command -v "$tool" >/dev/null && fail "$tool is installed; this test needs none"
+done
+
+start_sovaki "$bin"
+send_keys ctrl+v
+about=$(wait_for_window 'Sovakiのバージョン情報') || fail "Ctrl+V opened no About box"
+import -window root "$out/about.png"
+
+xdotool windowfocus --sync "$about"
+sleep 0.3
+send_keys alt+s
+message=$(wait_for_window_count '^Sovaki$' 2) || fail "the system-information button showed no message"
+import -window root "$out/message.png"
+send_keys Return
+wait_for_window_count '^Sovaki$' 1 >/dev/null || fail "the message did not close"
+xdotool search --onlyvisible --name 'Sovakiのバージョン情報' >/dev/null ||
+  fail "the About box closed with the message"
+
+xdotool windowfocus --sync "$about"
+sleep 0.3
+send_keys Escape
+for _ in $(seq 1 30); do
+  xdotool search --onlyvisible --name 'Sovakiのバージョン情報' >/dev/null || break
+  sleep 0.1
+done
+xdotool search --onlyvisible --name 'Sovakiのバージョン情報' >/dev/null &&
+  fail "Escape did not close the About box"
+
+focus_sovaki
+send_keys ctrl+q
+status=$(wait_for_exit "$SOVAKI_PID")
+[ "$status" = 0 ] || fail "Ctrl+Q ended the program with status $status"
+echo "about box: ok"

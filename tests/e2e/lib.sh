@@ -1,0 +1,80 @@
+# Helpers for driving the real program in an X server: start it, find its
+# window, give it the focus, send keys and take screenshots.
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# start_sovaki BINARY: starts the program, sets SOVAKI_PID and SOVAKI_WINDOW.
+start_sovaki() {
+  "$1" &
+  SOVAKI_PID=$!
+  SOVAKI_WINDOW=""
+  for _ in $(seq 1 100); do
+    SOVAKI_WINDOW=$(xdotool search --onlyvisible --name '^Sovaki$' 2>/dev/null | head -n 1 || true)
+    [ -n "$SOVAKI_WINDOW" ] && break
+    sleep 0.1
+  done
+  [ -n "$SOVAKI_WINDOW" ] || fail "no window titled Sovaki appeared"
+  focus_sovaki
+}
+
+focus_sovaki() {
+  xdotool windowfocus --sync "$SOVAKI_WINDOW"
+  # A key sent at once after the focus changes can be lost.
+  sleep 0.3
+}
+
+send_keys() {
+  xdotool key --delay 50 "$@"
+  sleep 0.4
+}
+
+screenshot() {
+  import -window "$SOVAKI_WINDOW" "$1"
+}
+
+# differing_pixels A B: the number of pixels that differ.
+differing_pixels() {
+  compare -metric AE "$1" "$2" null: 2>&1 || true
+}
+
+# wait_for_exit PID: waits up to five seconds and prints the exit status.
+wait_for_exit() {
+  for _ in $(seq 1 50); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$1" 2>/dev/null && fail "the program did not end"
+  local status=0
+  wait "$1" || status=$?
+  echo "$status"
+}
+
+# wait_for_window NAME: prints the id of the first visible window whose name
+# matches, waiting up to five seconds.
+wait_for_window() {
+  for _ in $(seq 1 50); do
+    local id
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# wait_for_window_count NAME N: waits up to five seconds until exactly N
+# visible windows match, and prints the last of them.
+wait_for_window_count() {
+  for _ in $(seq 1 50); do
+    local ids
+    ids=$(xdotool search --onlyvisible --name "$1" 2>/dev/null || true)
+    if [ "$(printf '%s' "$ids" | grep -c .)" = "$2" ]; then
+      printf '%s\n' "$ids" | tail -n 1
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}

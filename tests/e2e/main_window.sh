@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The real program in a real X server: its window appears, the month
+# shortcuts change what it shows and change it back, and Ctrl+Q ends it.
+# Usage (inside an X server): main_window.sh SOVAKI OUTPUT_DIR
+set -euo pipefail
+here=$(dirname "$0")
+. "$here/lib.sh"
+bin=$1
+out=$2
+mkdir -p "$out"
+
+start_sovaki "$bin"
+screenshot "$out/start.png"
+
+send_keys ctrl+F4
+screenshot "$out/next-month.png"
+[ "$(differing_pixels "$out/start.png" "$out/next-month.png")" != 0 ] ||
+  fail "Ctrl+F4 did not change the month shown"
+
+send_keys ctrl+F3
+screenshot "$out/back.png"
+[ "$(differing_pixels "$out/start.png" "$out/back.png")" = 0 ] ||
+  fail "Ctrl+F3 did not bring back the first month"
+
+send_keys ctrl+q
+status=$(wait_for_exit "$SOVAKI_PID")
+[ "$status" = 0 ] || fail "Ctrl+Q ended the program with status $status"
+echo "main window: ok"

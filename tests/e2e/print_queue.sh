@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# Printing through a real print queue: a private CUPS scheduler of the test's
+# own, on a socket in the test's folder, with a cups-pdf queue as the only
+# printer. Ctrl+P, Enter prints the sheet there, and the PDF the queue writes
+# holds the year's sheet. Running a scheduler needs root; without it the test
+# says so and is skipped (exit 77).
+# Usage (inside an X server): print_queue.sh SOVAKI OUTPUT_DIR
+set -euo pipefail
+here=$(dirname "$0")
+. "$here/lib.sh"
+bin=$1
+out=$2
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "print queue: skipped, running a print scheduler needs root"
+  exit 77
+fi
+
+rm -rf "$out"
+mkdir -p "$out"/{spool,cache,state,log,tmp,home}
+out=$(cd "$out" && pwd)
+# The filters run as the unprivileged lp user and write their files here.
+chmod 1777 "$out/tmp"
+socket="$out/cups.sock"
+cat > "$out/cupsd.conf" <<CONF
+Listen $socket
+WebInterface No
+Browsing No
+LogLevel warn
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+CONF
+cat > "$out/cups-files.conf" <<CONF
+ServerRoot $out
+RequestRoot $out/spool
+CacheDir $out/cache
+StateDir $out/state
+TempDir $out/tmp
+AccessLog $out/log/access_log
+ErrorLog $out/log/error_log
+PageLog $out/log/page_log
+ServerBin /usr/lib/cups
+DataDir /usr/share/cups
+User lp
+Group lp
+SystemGroup root
+CONF
+
+cupsd -f -c "$out/cupsd.conf" -s "$out/cups-files.conf" &
+cupsd_pid=$!
+cleanup() {
+  kill "$cupsd_pid" 2>/dev/null || true
+  [ -n "${sovaki_pid:-}" ] && kill "$sovaki_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+export CUPS_SERVER=$socket
+for _ in $(seq 1 50); do
+  lpstat -r >/dev/null 2>&1 && break
+  sleep 0.1
+done
+lpstat -r >/dev/null 2>&1 || fail "the private print scheduler did not start"
+lpadmin -p SovakiQueue -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+lpadmin -d SovakiQueue
+
+# cups-pdf writes into the PDF folder of the job's owner.
+pdf_folder="$(getent passwd "$(id -un)" | cut -d: -f6)/PDF"
+year=$(date +%Y)
+mkdir -p "$pdf_folder"
+before=$(ls "$pdf_folder")
+
+export HOME="$out/home"
+start_sovaki "$bin"
+sovaki_pid=$SOVAKI_PID
+send_keys ctrl+p
+dialog=$(wait_for_window_count '.' 2) || fail "Ctrl+P opened no print dialog"
+import -window root "$out/dialog.png"
+xdotool windowfocus --sync "$dialog"
+sleep 0.3
+send_keys Return
+
+pdf=""
+for _ in $(seq 1 200); do
+  pdf=$(comm -13 <(echo "$before") <(ls "$pdf_folder") | grep -i "sovaki.*$year.*\.pdf" | head -n 1 || true)
+  [ -n "$pdf" ] && [ -z "$(lpstat -o 2>/dev/null)" ] && break
+  sleep 0.1
+done
+[ -n "$pdf" ] || fail "the queue wrote no PDF (scheduler log: $(tail -n 5 "$out/log/error_log" 2>/dev/null))"
+mv "$pdf_folder/$pdf" "$out/sheet.pdf"
+
+pdfinfo "$out/sheet.pdf" > "$out/info.txt"
+grep -q '^Pages: *1$' "$out/info.txt" || fail "the queue's sheet is not one page"
+grep -q '^Page size: *595 x 842 pts (A4)' "$out/info.txt" || fail "the queue's sheet is not A4 portrait"
+# The queue turns the sheet into PostScript and back, which keeps the glyphs
+# but not their character codes: count the words, 365 or 366 days and the
+# headings, rather than read them.
+pdftotext -bbox "$out/sheet.pdf" "$out/words.html"
+words=$(grep -c '<word ' "$out/words.html")
+[ "$words" -ge 365 ] || fail "the queue's sheet holds only $words words"
+pdftoppm -png -r 50 "$out/sheet.pdf" "$out/sheet"
+
+focus_sovaki
+send_keys ctrl+q
+status=$(wait_for_exit "$sovaki_pid")
+[ "$status" = 0 ] || fail "Ctrl+Q ended the program with status $status"
+echo "print queue: ok"

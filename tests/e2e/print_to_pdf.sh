@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Ctrl+P, then Enter in the print dialog: with no print queue the dialog
+# offers a PDF file named for the year, and the sheet lands there, one A4
+# portrait page with the year's heading at its place.
+# Usage (inside an X server): print_to_pdf.sh SOVAKI OUTPUT_DIR
+set -euo pipefail
+here=$(dirname "$0")
+. "$here/lib.sh"
+bin=$1
+out=$2
+rm -rf "$out"
+mkdir -p "$out/home"
+export HOME="$out/home"
+# No print server: the dialog can only print to a file.
+export CUPS_SERVER=/nonexistent/cups.sock
+
+start_sovaki "$bin"
+year=$(date +%Y)
+send_keys ctrl+p
+dialog=$(wait_for_window_count '.' 2) || fail "Ctrl+P opened no print dialog"
+import -window root "$out/dialog.png"
+xdotool windowfocus --sync "$dialog"
+sleep 0.3
+send_keys Return
+
+pdf="$HOME/Sovaki-$year.pdf"
+for _ in $(seq 1 50); do
+  [ -s "$pdf" ] && break
+  sleep 0.1
+done
+[ -s "$pdf" ] || fail "no $pdf was written"
+sleep 0.3
+
+pdfinfo "$pdf" > "$out/info.txt"
+grep -q '^Pages: *1$' "$out/info.txt" || fail "the sheet is not one page"
+grep -q '^Page size: *595 x 842 pts (A4)' "$out/info.txt" || fail "the sheet is not A4 portrait"
+
+pdftotext -bbox "$pdf" "$out/words.html"
+heading=$(grep -F ">${year}年Sovaki<" "$out/words.html") || fail "no heading ${year}年Sovaki"
+# The heading's line starts 100.4 pt from the left edge and 70 pt from the top.
+xmin=$(sed -E 's/.*xMin="([0-9.]+)".*/\1/' <<<"$heading")
+ymin=$(sed -E 's/.*yMin="([0-9.]+)".*/\1/' <<<"$heading")
+awk -v x="$xmin" -v y="$ymin" 'BEGIN { exit !((x - 100.4)^2 < 1 && (y - 70)^2 < 1) }' ||
+  fail "heading at ($xmin, $ymin), not (100.4, 70)"
+pdftoppm -png -r 50 "$pdf" "$out/sheet"
+
+focus_sovaki
+send_keys ctrl+q
+status=$(wait_for_exit "$SOVAKI_PID")
+[ "$status" = 0 ] || fail "Ctrl+Q ended the program with status $status"
+echo "print to PDF: ok"

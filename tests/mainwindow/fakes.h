@@ -1,0 +1,56 @@
+// Test doubles for the services the main window takes from outside.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "mainwindow/main_window_services.h"
+#include "toolkit/error.h"
+
+namespace sovaki::testing {
+
+class FakeClock final : public toolkit::Clock {
+ public:
+  explicit FakeClock(CivilDate today) : today_(today) {}
+  CivilDate Today() const override { return today_; }
+  void Set(CivilDate today) { today_ = today; }
+
+ private:
+  CivilDate today_;
+};
+
+// Records what it was opened with; returns the prepared answer, or cancels
+// when there is none.
+class FakeFontDialog final : public toolkit::FontDialog {
+ public:
+  struct Call {
+    toolkit::Font Initial;
+    int16_t MinSize;
+    int16_t MaxSize;
+    uint32_t Flags;
+  };
+
+  toolkit::Font ShowFont(const toolkit::Font& initial, int16_t minSize, int16_t maxSize,
+                         uint32_t flags) override {
+    calls.push_back({initial, minSize, maxSize, flags});
+    if (!answer) throw toolkit::Error(toolkit::kCancelError, "cancelled");
+    return *answer;
+  }
+
+  std::optional<toolkit::Font> answer;
+  std::vector<Call> calls;
+};
+
+class FakeColorDialog final : public toolkit::ColorDialog {
+ public:
+  uint32_t ShowColor(uint32_t flags) override {
+    flagsSeen.push_back(flags);
+    if (!answer) throw toolkit::Error(toolkit::kCancelError, "cancelled");
+    return *answer;
+  }
+
+  std::optional<uint32_t> answer;
+  std::vector<uint32_t> flagsSeen;
+};
+
+}  // namespace sovaki::testing

@@ -1,0 +1,54 @@
+// The print and About commands of the main window: the sheet is of the year
+// shown, in the mode shown, and nothing in the window changes; the About
+// box comes up modally over the window, anew on every showing.
+#include <QApplication>
+#include <QTimer>
+
+#include "about/frm_sovaki_about.h"
+#include "tests/mainwindow/window_fixture.h"
+
+namespace sovaki::testing {
+namespace {
+
+using PrintAndAboutTest = WindowTest;
+
+TEST_F(PrintAndAboutTest, PrintsTheYearShownAndChangesNothing) {
+  Open({2024, 5, 15});
+  frmSovaki& w = Window();
+  w.mnuNiti->Action().trigger();
+  w.cmdYokunen->click();
+  w.mnuPrintItem->Action().trigger();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
+
+  const std::vector<std::pair<int16_t, int16_t>> expected = {{2025, 1}, {2025, 1}};
+  EXPECT_EQ(printed_, expected);
+  EXPECT_EQ(w.State().CurYear, 2025);
+  EXPECT_EQ(w.State().CurMonth, 5);
+  EXPECT_EQ(w.State().WeekdayMode, 1);
+  EXPECT_EQ(w.lblNen->Caption(), "2025");
+  EXPECT_EQ(w.lblGetu->Caption(), "5");
+}
+
+TEST_F(PrintAndAboutTest, AboutBoxIsModalOverTheWindowOnEveryShowing) {
+  Open({2024, 5, 15});
+  frmSovaki& w = Window();
+  for (int showing = 0; showing < 2; ++showing) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      auto* about = qobject_cast<frmSovakiAbout*>(QApplication::activeModalWidget());
+      ASSERT_NE(about, nullptr);
+      EXPECT_EQ(about->parentWidget(), &w);
+      EXPECT_EQ(about->lblVersion->Caption(), "Version 1.10");
+      seen = true;
+      about->cmdOK->click();
+    });
+    w.mnuVerItem->Action().trigger();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace sovaki::testing

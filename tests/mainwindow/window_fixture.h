@@ -1,0 +1,50 @@
+// A shown main window on the offscreen platform, with a clock set to a given
+// day and fake dialogs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <memory>
+
+#include "mainwindow/frm_sovaki.h"
+#include "tests/about/fake_registry.h"
+#include "tests/about/fake_services.h"
+#include "tests/mainwindow/fakes.h"
+#include "toolkit/twips.h"
+
+namespace sovaki::testing {
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void Open(CivilDate today) {
+    clock_ = std::make_unique<FakeClock>(today);
+    auto printYear = [this](int16_t year, int16_t mode) { printed_.push_back({year, mode}); };
+    window_ = std::make_unique<frmSovaki>(
+        MainWindowServices{*clock_, fontDialog_, colorDialog_, printYear, sysInfo_});
+    window_->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  frmSovaki& Window() { return *window_; }
+
+  // Sets the inner size, in twips, as a user dragging the frame would.
+  void ResizeInner(double widthTwips, double heightTwips) {
+    const int menu = window_->height() - window_->Client()->height();
+    window_->resize(toolkit::TwipsToPixelsX(widthTwips),
+                    toolkit::TwipsToPixelsY(heightTwips) + menu);
+  }
+
+  std::unique_ptr<FakeClock> clock_;
+  FakeFontDialog fontDialog_;
+  FakeColorDialog colorDialog_;
+  std::vector<std::pair<int16_t, int16_t>> printed_;  // year and weekday mode of each print
+  fakes::FakeRegistry registry_;
+  fakes::FakeFileSystem files_;
+  fakes::FakeProgramStarter starter_;
+  fakes::FakeMessageBox messages_;
+  SysInfoServices sysInfo_{registry_, files_, starter_, messages_};
+  std::unique_ptr<frmSovaki> window_;
+};
+
+}  // namespace sovaki::testing

@@ -1,0 +1,35 @@
+// What poppler finds on a PDF file: its pages' sizes and every word with
+// its box, in points from the sheet's top-left corner, and its fonts.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace sovaki::printing {
+
+struct PdfWord {
+  QString Text;
+  double XMin;
+  double YMin;
+  double XMax;
+  double YMax;
+};
+
+struct PdfPage {
+  double Width;
+  double Height;
+  std::vector<PdfWord> Words;
+};
+
+// pdftotext -bbox; empty when the file cannot be read.
+std::vector<PdfPage> ReadPdfText(const QString& file);
+
+// One line of pdffonts for each font: name, type, whether it is embedded.
+struct PdfFont {
+  QString Name;
+  bool Embedded;
+};
+std::vector<PdfFont> ReadPdfFonts(const QString& file);
+
+}  // namespace sovaki::printing

@@ -1,0 +1,60 @@
+#include "toolkit/command_button.h"
+
+#include <QShortcut>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace sovaki::toolkit {
+
+CommandButton::CommandButton(QWidget* parent, const std::string& caption, const toolkit::Font& font)
+    : QPushButton(QString::fromStdString(caption), parent),
+      Control(static_cast<QWidget&>(*this)),
+      font_(font),
+      qfont_(ToQFont(font)) {
+  setFocusPolicy(Qt::NoFocus);
+  connect(this, &QPushButton::clicked, this, [this] {
+    if (Click) Click();
+  });
+}
+
+void CommandButton::SetFontSize(double points) {
+  if (font_.Size == points) return;
+  font_.Size = points;
+  qfont_ = ToQFont(font_);
+  update();
+}
+
+void CommandButton::SetDefault() {
+  setDefault(true);
+  for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+    connect(new QShortcut(QKeySequence(key), window()), &QShortcut::activated, this,
+            &QPushButton::click);
+  }
+}
+
+void CommandButton::SetCancel() {
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), window()), &QShortcut::activated, this,
+          &QPushButton::click);
+}
+
+void CommandButton::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  option.text.clear();
+  painter.drawControl(QStyle::CE_PushButtonBevel, option);
+  if (font_.Size <= 0) return;
+
+  painter.setFont(qfont_);
+  painter.setPen(
+      palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+  QRect area = rect();
+  if (IsVerticalFace(font_.Name)) {
+    painter.translate(0, height());
+    painter.rotate(-90);
+    area = QRect(0, 0, height(), width());
+  }
+  painter.drawText(area, Qt::AlignCenter | Qt::TextDontClip | Qt::TextShowMnemonic, text());
+}
+
+}  // namespace sovaki::toolkit

@@ -1,0 +1,45 @@
+// A push button. A disabled button raises no Click. A caption in a
+// vertical-writing face ('@' before the name) is drawn turned a quarter turn
+// anticlockwise, as that face variant draws full-width characters.
+#pragma once
+
+#include <QPushButton>
+#include <functional>
+#include <string>
+
+#include "toolkit/control.h"
+#include "toolkit/font.h"
+
+namespace sovaki::toolkit {
+
+class CommandButton final : public QPushButton, public Control {
+  Q_OBJECT
+
+ public:
+  CommandButton(QWidget* parent, const std::string& caption, const toolkit::Font& font);
+
+  std::function<void()> Click;
+
+  bool Enabled() const { return isEnabled(); }
+  void SetEnabled(bool enabled) { setEnabled(enabled); }
+
+  std::string ToolTipText() const { return toolTip().toStdString(); }
+  void SetToolTipText(const std::string& text) { setToolTip(QString::fromStdString(text)); }
+
+  const toolkit::Font& Font() const { return font_; }
+  void SetFontSize(double points);
+
+  // Enter presses the default button of its window, Escape its cancel
+  // button.
+  void SetDefault();
+  void SetCancel();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  toolkit::Font font_;
+  QFont qfont_;
+};
+
+}  // namespace sovaki::toolkit

@@ -1,0 +1,55 @@
+#include "toolkit/control.h"
+
+#include <QWidget>
+#include <string>
+
+#include "toolkit/error.h"
+#include "toolkit/twips.h"
+
+namespace sovaki::toolkit {
+namespace {
+
+void RequireNotNegative(float twips, const char* property) {
+  if (twips < 0) {
+    throw Error(kInvalidPropertyValue,
+                std::string("invalid property value: ") + property + " " + std::to_string(twips));
+  }
+}
+
+}  // namespace
+
+void Control::SetLeft(float twips) {
+  if (left_ == twips) return;
+  left_ = twips;
+  Place();
+}
+
+void Control::SetTop(float twips) {
+  if (top_ == twips) return;
+  top_ = twips;
+  Place();
+}
+
+void Control::SetWidth(float twips) {
+  RequireNotNegative(twips, "Width");
+  if (width_ == twips) return;
+  width_ = twips;
+  Place();
+}
+
+void Control::SetHeight(float twips) {
+  RequireNotNegative(twips, "Height");
+  if (height_ == twips) return;
+  height_ = twips;
+  Place();
+}
+
+void Control::Place() {
+  // Edges are rounded rather than sizes, so that neighbours that touch in
+  // twips also touch in pixels.
+  const int x = TwipsToPixelsX(left_);
+  const int y = TwipsToPixelsY(top_);
+  widget_.setGeometry(x, y, TwipsToPixelsX(left_ + width_) - x, TwipsToPixelsY(top_ + height_) - y);
+}
+
+}  // namespace sovaki::toolkit

@@ -1,0 +1,37 @@
+// Place and size of a control in twips. The values are kept exactly as
+// assigned (single precision, fractions included); the widget follows in
+// whole pixels.
+#pragma once
+
+class QWidget;
+
+namespace sovaki::toolkit {
+
+class Control {
+ public:
+  float Left() const { return left_; }
+  float Top() const { return top_; }
+  float Width() const { return width_; }
+  float Height() const { return height_; }
+
+  void SetLeft(float twips);
+  void SetTop(float twips);
+  // A negative width or height is an invalid property value (error 380).
+  void SetWidth(float twips);
+  void SetHeight(float twips);
+
+ protected:
+  explicit Control(QWidget& widget) : widget_(widget) {}
+  ~Control() = default;
+
+ private:
+  void Place();
+
+  QWidget& widget_;
+  float left_ = 0;
+  float top_ = 0;
+  float width_ = 0;
+  float height_ = 0;
+};
+
+}  // namespace sovaki::toolkit

@@ -1,0 +1,19 @@
+#include "toolkit/font.h"
+
+#include <QString>
+
+namespace sovaki::toolkit {
+
+bool IsVerticalFace(const std::string& name) { return !name.empty() && name.front() == '@'; }
+
+QFont ToQFont(const Font& font) {
+  const std::string face = IsVerticalFace(font.Name) ? font.Name.substr(1) : font.Name;
+  QFont result(QString::fromStdString(face));
+  if (font.Size > 0) result.setPointSizeF(font.Size);
+  result.setBold(font.Bold);
+  result.setItalic(font.Italic);
+  result.setHintingPreference(QFont::PreferNoHinting);
+  return result;
+}
+
+}  // namespace sovaki::toolkit

@@ -1,0 +1,153 @@
+#include "toolkit/form.h"
+
+#include <QEvent>
+#include <QEventLoop>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+#include <QScreen>
+#include <algorithm>
+
+#include "toolkit/color.h"
+#include "toolkit/error.h"
+#include "toolkit/twips.h"
+
+namespace sovaki::toolkit {
+
+Form::Form(QWidget* owner) : QMainWindow(owner), client_(new QWidget(this)) {
+  setCentralWidget(client_);
+  client_->setAutoFillBackground(true);
+  SetBackColor(backColor_);
+}
+
+QWidget* Form::Client() const { return client_; }
+
+void Form::LoadOnce() {
+  if (loaded_) return;
+  loaded_ = true;
+  Initialize();
+  Load();
+}
+
+void Form::Show() {
+  LoadOnce();
+  show();
+}
+
+void Form::ShowModal(QWidget* owner) {
+  setParent(owner, windowFlags() | Qt::Dialog);
+  setWindowModality(Qt::ApplicationModal);
+  LoadOnce();
+  if (fixedBorder_) setFixedSize(size());
+  if (owner) CentreOn(*owner);
+  QEventLoop loop;
+  modalLoop_ = &loop;
+  show();
+  loop.exec();
+  modalLoop_ = nullptr;
+}
+
+void Form::Unload() { close(); }
+
+void Form::CentreOn(const QWidget& owner) {
+  QRect placed(QPoint(0, 0), frameGeometry().size());
+  placed.moveCenter(owner.frameGeometry().center());
+  // Kept on the owner's screen, even when the owner stands at its edge.
+  if (const QScreen* screen = owner.screen()) {
+    const QRect area = screen->availableGeometry();
+    placed.moveLeft(std::clamp(placed.left(), area.left(), area.right() - placed.width() + 1));
+    placed.moveTop(std::clamp(placed.top(), area.top(), area.bottom() - placed.height() + 1));
+  }
+  move(placed.topLeft());
+}
+
+void Form::SetFixedDialogBorder() {
+  fixedBorder_ = true;
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+}
+
+void Form::SetCaption(const std::string& caption) {
+  setWindowTitle(QString::fromStdString(caption));
+}
+
+void Form::SetBackColor(uint32_t color) {
+  backColor_ = color;
+  QPalette palette = client_->palette();
+  palette.setColor(QPalette::Window, ToQColor(color));
+  client_->setPalette(palette);
+}
+
+float Form::Width() const { return static_cast<float>(PixelsToTwipsX(frameGeometry().width())); }
+float Form::Height() const { return static_cast<float>(PixelsToTwipsY(frameGeometry().height())); }
+
+void Form::SetWidth(float twips) {
+  RequireSizable();
+  const int frame = frameGeometry().width() - width();
+  resize(std::max(0, TwipsToPixelsX(twips) - frame), height());
+}
+
+void Form::SetHeight(float twips) {
+  RequireSizable();
+  const int frame = frameGeometry().height() - height();
+  resize(width(), std::max(0, TwipsToPixelsY(twips) - frame));
+}
+
+// The inner size follows from the window's own size at once; the inner
+// widget itself is resized later, when the window's layout next runs.
+float Form::ScaleWidth() const {
+  return isMinimized() ? 0.0f : static_cast<float>(PixelsToTwipsX(width()));
+}
+
+float Form::ScaleHeight() const {
+  return isMinimized() ? 0.0f : static_cast<float>(PixelsToTwipsY(height() - MenuHeight()));
+}
+
+int Form::MenuHeight() const { return menuWidget() ? menuWidget()->sizeHint().height() : 0; }
+
+void Form::SetInnerSize(float widthTwips, float heightTwips) {
+  resize(TwipsToPixelsX(widthTwips), TwipsToPixelsY(heightTwips) + MenuHeight());
+}
+
+QMenu* Form::AddMenu(const std::string& caption) {
+  return menuBar()->addMenu(QString::fromStdString(caption));
+}
+
+QMenu* Form::AddSubmenu(QMenu* menu, const std::string& caption) {
+  return menu->addMenu(QString::fromStdString(caption));
+}
+
+MenuItem& Form::AddItem(QMenu* menu, const std::string& caption, const QKeySequence& shortcut) {
+  QAction* action = menu->addAction(QString::fromStdString(caption));
+  action->setShortcut(shortcut);
+  // The window's shortcuts act wherever the focus is inside it.
+  action->setShortcutContext(Qt::WindowShortcut);
+  return *new MenuItem(*action);
+}
+
+void Form::AddSeparator(QMenu* menu) { menu->addSeparator(); }
+
+void Form::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  RaiseResize();
+}
+
+void Form::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) RaiseResize();
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+  QMainWindow::closeEvent(event);
+  if (modalLoop_) modalLoop_->quit();
+}
+
+void Form::RaiseResize() {
+  if (loaded_) Resize();
+}
+
+void Form::RequireSizable() const {
+  if (isMinimized()) throw Error(kInvalidInCurrentState, "a minimised window cannot be sized");
+}
+
+}  // namespace sovaki::toolkit

@@ -1,0 +1,130 @@
+#include "toolkit/qt_printer.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <utility>
+
+#include "toolkit/color.h"
+#include "toolkit/error.h"
+#include "toolkit/twips.h"
+
+namespace sovaki::toolkit {
+
+QtPrinter::QtPrinter() : printer_(QPrinter::HighResolution) {
+  // The painter's origin is the paper's corner; the printable area is
+  // placed from the device's minimum margins, never from the current
+  // margins, which Qt defaults to 10 pt even where the whole sheet prints.
+  printer_.setFullPage(true);
+  qfont_ = ToQFont(font_);
+}
+
+void QtPrinter::SetPaperSize(int16_t paperSize) {
+  CheckNoPageBegun("paper size");
+  // Paper sizes are the Windows DMPAPER numbers, which Qt knows.
+  const QPageSize::PageSizeId id = QPageSize::id(static_cast<int>(paperSize));
+  if (id == QPageSize::Custom || !printer_.setPageSize(QPageSize(id))) {
+    throw Error(kInvalidPropertyValue, "paper size not supported");
+  }
+}
+
+void QtPrinter::SetOrientation(int16_t orientation) {
+  CheckNoPageBegun("orientation");
+  if (orientation != kOrientationPortrait && orientation != kOrientationLandscape) {
+    throw Error(kInvalidPropertyValue, "invalid orientation");
+  }
+  const auto qtOrientation =
+      orientation == kOrientationPortrait ? QPageLayout::Portrait : QPageLayout::Landscape;
+  if (!printer_.setPageOrientation(qtOrientation)) {
+    throw Error(kInvalidPropertyValue, "orientation not supported");
+  }
+}
+
+void QtPrinter::SetFontName(const std::string& name) {
+  font_.Name = name;
+  qfont_ = ToQFont(font_);
+}
+
+void QtPrinter::SetFontSize(double points) {
+  font_.Size = points;
+  qfont_ = ToQFont(font_);
+}
+
+double QtPrinter::TwipsPerPixelY() const { return kTwipsPerInch / printer_.resolution(); }
+
+QRect QtPrinter::PrintableArea() const {
+  QPageLayout layout = printer_.pageLayout();
+  layout.setMode(QPageLayout::StandardMode);
+  layout.setMargins(layout.minimumMargins());
+  return layout.paintRectPixels(printer_.resolution());
+}
+
+int32_t QtPrinter::GetDeviceCaps(int32_t hdc, int32_t index) {
+  if (hdc != kDeviceContext || index != kPhysicalOffsetY) return 0;
+  return PrintableArea().top();
+}
+
+void QtPrinter::CheckNoPageBegun(const char* what) const {
+  if (pageBegun_) {
+    throw Error(kInvalidInCurrentState, std::string(what) + " cannot change within a page");
+  }
+}
+
+void QtPrinter::Print(const std::string& text, bool endLine) {
+  if (!pageBegun_) {
+    pageBegun_ = true;
+    printable_ = PrintableArea();
+  }
+  const double twipsPerPixel = kTwipsPerInch / printer_.resolution();
+  double advance = 0;
+  double lineHeight = 0;
+  // A size of 0 or less draws nothing and takes no room.
+  if (font_.Size > 0) {
+    const QString qtext = QString::fromStdString(text);
+    const QFontMetricsF metrics(qfont_, &printer_);
+    if (!qtext.isEmpty()) {
+      const QPointF lineTop(printable_.left() + (currentX_ - scaleLeft_) / twipsPerPixel,
+                            printable_.top() + (currentY_ - scaleTop_) / twipsPerPixel);
+      page_.push_back({lineTop + QPointF(0, metrics.ascent()), qfont_, ToQColor(foreColor_),
+                       !transparent_, qtext});
+    }
+    advance = metrics.horizontalAdvance(qtext) * twipsPerPixel;
+    lineHeight = metrics.height() * twipsPerPixel;
+  }
+  if (endLine) {
+    currentX_ = scaleLeft_;
+    currentY_ += lineHeight;
+  } else {
+    currentX_ += advance;
+  }
+}
+
+void QtPrinter::EndPage() {
+  page_.clear();
+  pageBegun_ = false;
+  currentX_ = scaleLeft_;
+  currentY_ = scaleTop_;
+}
+
+void QtPrinter::EndDoc() {
+  if (!pageBegun_) return;
+  const std::vector<PlacedText> page = std::exchange(page_, {});
+  EndPage();
+  // The print dialog may have set a page layout of its own.
+  printer_.setFullPage(true);
+  QPainter painter;
+  if (!painter.begin(&printer_)) throw Error(kDeviceError, "the printer cannot start the document");
+  painter.setBackground(Qt::white);
+  for (const PlacedText& item : page) {
+    painter.setFont(item.Font);
+    painter.setPen(item.Color);
+    painter.setBackgroundMode(item.Opaque ? Qt::OpaqueMode : Qt::TransparentMode);
+    painter.drawText(item.Baseline, item.Text);
+  }
+  if (!painter.end()) throw Error(kDeviceError, "the printer cannot finish the document");
+}
+
+void QtPrinter::Abort() noexcept { EndPage(); }
+
+}  // namespace sovaki::toolkit

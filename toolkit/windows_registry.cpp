@@ -1,0 +1,42 @@
+#include "toolkit/windows_registry.h"
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+namespace sovaki::toolkit {
+namespace {
+
+// A root is a 32-bit handle that Windows sign-extends to pointer width, as the
+// HKEY_* macros do.
+HKEY RootHandle(RegistryRoot root) {
+  return reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(static_cast<LONG>(root)));
+}
+
+HKEY KeyHandle(RegistryKey key) { return reinterpret_cast<HKEY>(key); }
+
+}  // namespace
+
+long WindowsRegistry::OpenKeyForQuery(RegistryRoot root, const std::string& subKey,
+                                      RegistryKey& key) {
+  HKEY opened = nullptr;
+  const LONG result = RegOpenKeyExA(RootHandle(root), subKey.c_str(), 0, KEY_QUERY_VALUE, &opened);
+  if (result == ERROR_SUCCESS) key = reinterpret_cast<RegistryKey>(opened);
+  return result;
+}
+
+long WindowsRegistry::QueryValue(RegistryKey key, const std::string& valueName, std::uint32_t& type,
+                                 unsigned char* data, std::uint32_t& size) {
+  DWORD valueType = 0;
+  DWORD dataSize = size;
+  const LONG result =
+      RegQueryValueExA(KeyHandle(key), valueName.c_str(), nullptr, &valueType, data, &dataSize);
+  type = valueType;
+  size = dataSize;
+  return result;
+}
+
+long WindowsRegistry::CloseKey(RegistryKey key) { return RegCloseKey(KeyHandle(key)); }
+
+std::unique_ptr<Registry> CreateSystemRegistry() { return std::make_unique<WindowsRegistry>(); }
+
+}  // namespace sovaki::toolkit
