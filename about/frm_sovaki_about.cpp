@@ -20,10 +20,7 @@ toolkit::Label* NewLabel(QWidget* parent, const std::string& caption, const tool
   auto* label = new toolkit::Label(parent);
   label->SetCaption(caption);
   label->SetFont(font);
-  label->SetLeft(left);
-  label->SetTop(top);
-  label->SetWidth(width);
-  label->SetHeight(height);
+  label->SetBounds(left, top, width, height);
   return label;
 }
 
@@ -31,10 +28,7 @@ toolkit::CommandButton* NewButton(QWidget* parent, const std::string& caption,
                                   const toolkit::Font& font, float top) {
   auto* button = new toolkit::CommandButton(parent, caption, font);
   button->setFocusPolicy(Qt::StrongFocus);
-  button->SetLeft(3240);
-  button->SetTop(top);
-  button->SetWidth(1590);
-  button->SetHeight(315);
+  button->SetBounds(3240, top, 1590, 315);
   return button;
 }
 

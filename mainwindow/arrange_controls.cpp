@@ -13,10 +13,8 @@ constexpr float kMinimumInnerHeight = 1500;
 void PlaceButton(toolkit::CommandButton& button, int32_t fontSize, int32_t left, int32_t top,
                  int32_t width, int32_t height) {
   button.SetFontSize(fontSize);
-  button.SetLeft(static_cast<float>(left));
-  button.SetTop(static_cast<float>(top));
-  button.SetWidth(static_cast<float>(width));
-  button.SetHeight(static_cast<float>(height));
+  button.SetBounds(static_cast<float>(left), static_cast<float>(top), static_cast<float>(width),
+                   static_cast<float>(height));
 }
 
 }  // namespace

@@ -29,10 +29,7 @@ toolkit::Label* NewLabel(QWidget* parent, const toolkit::Font& font, uint32_t co
   label->SetCentred(true);
   label->SetFont(font);
   label->SetForeColor(color);
-  label->SetLeft(left);
-  label->SetTop(top);
-  label->SetWidth(width);
-  label->SetHeight(height);
+  label->SetBounds(left, top, width, height);
   return label;
 }
 
@@ -41,10 +38,7 @@ toolkit::CommandButton* NewButton(QWidget* parent, const std::string& caption,
                                   float top, float width, float height) {
   auto* button = new toolkit::CommandButton(parent, caption, font);
   button->SetToolTipText(toolTip);
-  button->SetLeft(left);
-  button->SetTop(top);
-  button->SetWidth(width);
-  button->SetHeight(height);
+  button->SetBounds(left, top, width, height);
   return button;
 }
 

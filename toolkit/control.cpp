@@ -44,6 +44,13 @@ void Control::SetHeight(float twips) {
   Place();
 }
 
+void Control::SetBounds(float left, float top, float width, float height) {
+  SetLeft(left);
+  SetTop(top);
+  SetWidth(width);
+  SetHeight(height);
+}
+
 void Control::Place() {
   // Edges are rounded rather than sizes, so that neighbours that touch in
   // twips also touch in pixels.

@@ -19,6 +19,8 @@ class Control {
   // A negative width or height is an invalid property value (error 380).
   void SetWidth(float twips);
   void SetHeight(float twips);
+  // Left, Top, Width and Height in that order.
+  void SetBounds(float left, float top, float width, float height);
 
  protected:
   explicit Control(QWidget& widget) : widget_(widget) {}

@@ -9,10 +9,8 @@ Picture::Picture(QWidget* parent, const QPixmap& image, float left, float top)
   setPixmap(image);
   // Clicks pass through, as on a disabled picture; the image is not greyed.
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  SetLeft(left);
-  SetTop(top);
-  SetWidth(static_cast<float>(PixelsToTwipsX(image.width())));
-  SetHeight(static_cast<float>(PixelsToTwipsY(image.height())));
+  SetBounds(left, top, static_cast<float>(PixelsToTwipsX(image.width())),
+            static_cast<float>(PixelsToTwipsY(image.height())));
 }
 
 }  // namespace sovaki::toolkit

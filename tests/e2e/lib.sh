@@ -78,3 +78,15 @@ wait_for_window_count() {
   done
   return 1
 }
+
+# print_through_dialog SCREENSHOT: Ctrl+P, then Enter in the print dialog
+# once it is up, taking a screenshot of it first.
+print_through_dialog() {
+  send_keys ctrl+p
+  local dialog
+  dialog=$(wait_for_window_count '.' 2) || fail "Ctrl+P opened no print dialog"
+  import -window root "$1"
+  xdotool windowfocus --sync "$dialog"
+  sleep 0.3
+  send_keys Return
+}

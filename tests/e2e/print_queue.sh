@@ -79,12 +79,7 @@ before=$(ls "$pdf_folder")
 export HOME="$out/home"
 start_sovaki "$bin"
 sovaki_pid=$SOVAKI_PID
-send_keys ctrl+p
-dialog=$(wait_for_window_count '.' 2) || fail "Ctrl+P opened no print dialog"
-import -window root "$out/dialog.png"
-xdotool windowfocus --sync "$dialog"
-sleep 0.3
-send_keys Return
+print_through_dialog "$out/dialog.png"
 
 pdf=""
 for _ in $(seq 1 200); do

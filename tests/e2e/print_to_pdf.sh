@@ -14,14 +14,9 @@ export HOME="$out/home"
 # No print server: the dialog can only print to a file.
 export CUPS_SERVER=/nonexistent/cups.sock
 
-start_sovaki "$bin"
 year=$(date +%Y)
-send_keys ctrl+p
-dialog=$(wait_for_window_count '.' 2) || fail "Ctrl+P opened no print dialog"
-import -window root "$out/dialog.png"
-xdotool windowfocus --sync "$dialog"
-sleep 0.3
-send_keys Return
+start_sovaki "$bin"
+print_through_dialog "$out/dialog.png"
 
 pdf="$HOME/Sovaki-$year.pdf"
 for _ in $(seq 1 50); do
