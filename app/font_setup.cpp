@@ -8,15 +8,15 @@ namespace sovaki {
 
 void InstallFontSubstitutions() {
 #ifndef _WIN32
-  // Each face is followed by a CJK fallback, so a machine without the IPA
-  // faces still draws the Japanese texts readably.
+  // Each face is followed by other Japanese faces, so that a machine
+  // missing one of the IPA faces still draws the Japanese texts readably.
   const QStringList cjkFallbacks = {"Noto Sans CJK JP", "VL PGothic", "Droid Sans Fallback"};
   QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
-                             QStringList{"IPAPGothic"} + cjkFallbacks);
+                             QStringList{"IPAPGothic", "IPAGothic"} + cjkFallbacks);
   QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"),
-                             QStringList{"IPAGothic"} + cjkFallbacks);
+                             QStringList{"IPAGothic", "IPAPGothic"} + cjkFallbacks);
   QFont::insertSubstitutions(QStringLiteral("Arial"),
-                             QStringList{"Liberation Sans", "IPAPGothic"} + cjkFallbacks);
+                             QStringList{"Liberation Sans", "DejaVu Sans"} + cjkFallbacks);
 #endif
 }
 

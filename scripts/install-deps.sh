@@ -19,6 +19,8 @@ packages=(
   xvfb xauth xdotool x11-utils poppler-utils imagemagick dbus-x11
   # start-up benchmark: its X client and the calendars it is measured beside
   libx11-dev gsimplecal zenity
+  # a system clock outside the calendar's years
+  faketime
   # print queue tests
   cups cups-client printer-driver-cups-pdf
   # packaging checks

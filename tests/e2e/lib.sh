@@ -6,9 +6,10 @@ fail() {
   exit 1
 }
 
-# start_sovaki BINARY: starts the program, sets SOVAKI_PID and SOVAKI_WINDOW.
+# start_sovaki COMMAND...: starts the program, sets SOVAKI_PID and
+# SOVAKI_WINDOW.
 start_sovaki() {
-  "$1" &
+  "$@" &
   SOVAKI_PID=$!
   SOVAKI_WINDOW=""
   for _ in $(seq 1 100); do
