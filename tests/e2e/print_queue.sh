@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Printing through a real print queue: a private CUPS scheduler of the test's
-# own, on a socket in the test's folder, with a cups-pdf queue as the only
+# own, on a socket in the test's folder, with a cups-pdf queue as its first
 # printer. Ctrl+P, Enter prints the sheet there, and the PDF the queue writes
-# holds the year's sheet. Running a scheduler needs root; without it the test
+# holds the year's sheet. Then a queue that fails mid-job. Running a scheduler needs root; without it the test
 # says so and is skipped (exit 77).
 # Usage (inside an X server): print_queue.sh SOVAKI OUTPUT_DIR
 set -euo pipefail
@@ -46,12 +46,31 @@ TempDir $out/tmp
 AccessLog $out/log/access_log
 ErrorLog $out/log/error_log
 PageLog $out/log/page_log
-ServerBin /usr/lib/cups
+ServerBin $out/bin
 DataDir /usr/share/cups
 User lp
 Group lp
 SystemGroup root
 CONF
+
+# The system's filters and backends, and one backend of the test's own that
+# takes part of a job and then fails, as a printer that jams would.
+mkdir -p "$out/bin/backend"
+for part in /usr/lib/cups/*; do
+  [ "$(basename "$part")" = backend ] || ln -s "$part" "$out/bin/"
+done
+ln -s /usr/lib/cups/backend/* "$out/bin/backend/"
+cat > "$out/bin/backend/jam" <<'BACKEND'
+#!/bin/sh
+if [ $# -eq 0 ]; then
+  echo 'direct jam "Unknown" "Jams mid-job"'
+  exit 0
+fi
+head -c 4096 "${6:-/dev/stdin}" >/dev/null
+echo "ERROR: paper jam" >&2
+exit 1
+BACKEND
+chmod 0755 "$out/bin/backend/jam"
 
 cupsd -f -c "$out/cupsd.conf" -s "$out/cups-files.conf" &
 cupsd_pid=$!
@@ -100,6 +119,34 @@ pdftotext -bbox "$out/sheet.pdf" "$out/words.html"
 words=$(grep -c '<word ' "$out/words.html")
 [ "$words" -ge 365 ] || fail "the queue's sheet holds only $words words"
 pdftoppm -png -r 50 "$out/sheet.pdf" "$out/sheet"
+
+focus_sovaki
+send_keys ctrl+q
+status=$(wait_for_exit "$sovaki_pid")
+[ "$status" = 0 ] || fail "Ctrl+Q ended the program with status $status"
+
+# A queue that fails in the middle of the job. The program goes on as
+# before, and the job waits in the stopped queue instead of being lost.
+lpadmin -p BrokenQueue -E -v jam:/ -o printer-error-policy=stop-printer
+lpadmin -d BrokenQueue
+start_sovaki "$bin"
+sovaki_pid=$SOVAKI_PID
+screenshot "$out/before-broken.png"
+print_through_dialog "$out/dialog-broken.png"
+for _ in $(seq 1 100); do
+  lpstat -p BrokenQueue 2>/dev/null | grep -qi 'disabled\|stopped' && break
+  sleep 0.1
+done
+lpstat -p BrokenQueue | grep -qi 'disabled\|stopped' || fail "the broken queue did not stop"
+lpstat -o BrokenQueue | grep -q BrokenQueue || fail "the failed job was lost"
+focus_sovaki
+screenshot "$out/after-broken.png"
+[ "$(differing_pixels "$out/before-broken.png" "$out/after-broken.png")" = 0 ] ||
+  fail "the window changed while printing to the broken queue"
+send_keys ctrl+F4
+screenshot "$out/still-working.png"
+[ "$(differing_pixels "$out/after-broken.png" "$out/still-working.png")" != 0 ] ||
+  fail "the window no longer answers after the failed job"
 
 focus_sovaki
 send_keys ctrl+q
