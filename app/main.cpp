@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
   sovaki::InstallFontSubstitutions();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Sovaki");
+  QApplication::setDesktopFileName(QStringLiteral("io.github.sovaki.Sovaki"));
   QApplication::setWindowIcon(sovaki::ProgramIcon());
   // Qt's own dialogs (colour, print) speak the desktop's language.
   QTranslator qtTranslations;
