@@ -51,9 +51,12 @@ void frmSovaki::CreateControls() {
     lblHN[i] = NewLabel(client, kNumberFace, toolkit::kSystemWindowText, 0, 0, 615, 495);
   }
   for (int i = 0; i < 42; ++i) {
+    // The first element was placed apart from the others when the window
+    // was designed.
+    const float left = i == 0 ? 240 : 0;
+    const float top = i == 0 ? 1440 : 0;
     lblSY[i] =
-        i == 0 ? NewLabel(client, kWindowDefaultFace, toolkit::kSystemWindowText, 0, 0, 240, 1440)
-               : NewLabel(client, kWindowDefaultFace, toolkit::kSystemWindowText, 0, 0, 855, 375);
+        NewLabel(client, kWindowDefaultFace, toolkit::kSystemWindowText, left, top, 855, 375);
   }
   for (int i = 0; i < 6; ++i) {
     lblRY[i] = NewLabel(client, kHeadingFace, 0, kHeadingLefts[i], 735, 570, 270);
