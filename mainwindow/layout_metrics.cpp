@@ -1,8 +1,25 @@
 #include "mainwindow/layout_metrics.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sovaki {
+namespace {
+
+// Four times the largest window Qt makes (16777215 pixels of 15 twips), and
+// small enough that every position the layout pass derives from it stays
+// within 32 bits.
+constexpr float kLargestInnerTwips = 1 << 30;
+
+// A window's inner size is 0 or more and finite. Other values, which no
+// window reports, are taken as 0 (NaN and negatives) or the largest size,
+// rather than overflowing the conversions to integers.
+float ToInnerSize(float twips) {
+  if (!(twips > 0)) return 0;  // NaN too
+  return std::min(twips, kLargestInnerTwips);
+}
+
+}  // namespace
 
 int32_t RoundHalfEven(double value) {
   // The default floating-point rounding mode rounds ties to even.
@@ -11,8 +28,8 @@ int32_t RoundHalfEven(double value) {
 
 LayoutMetrics ComputeLayoutMetrics(float innerWidth, float innerHeight, int16_t weekdayMode) {
   LayoutMetrics m{};
-  m.InnerHeight = RoundHalfEven(innerHeight);
-  m.InnerWidth = RoundHalfEven(innerWidth);
+  m.InnerHeight = RoundHalfEven(ToInnerSize(innerHeight));
+  m.InnerWidth = RoundHalfEven(ToInnerSize(innerWidth));
   m.GridTop = RoundHalfEven(m.InnerHeight / 14.0 * 3.2);
   m.RowHeight = RoundHalfEven(m.InnerHeight / 14.0);
   m.CellHeight = RoundHalfEven(m.InnerHeight / 14.0 * 1.5);

@@ -9,6 +9,9 @@ here=$(dirname "$0")
 bin=$1
 out=$2
 mkdir -p "$out"
+# faketime is preloaded ahead of everything, the sanitizer runtime of a
+# sanitizer build included; that order is harmless here.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 
 # check_end WHEN DEAD_KEY LIVE_KEY
 check_end() {

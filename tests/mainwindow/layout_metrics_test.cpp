@@ -1,12 +1,31 @@
 // The layout's derived quantities for the sizes where its rules meet:
 // rounding ties, the wide and narrow button rules, the caps on the number
-// and heading sizes, negative button widths and sizes beyond 16 bits.
+// and heading sizes, negative button widths, sizes beyond 16 bits, and
+// values no window reports.
 #include "mainwindow/layout_metrics.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace sovaki {
 namespace {
+
+void ExpectMetrics(const LayoutMetrics& m, const LayoutMetrics& e) {
+  EXPECT_EQ(m.InnerHeight, e.InnerHeight);
+  EXPECT_EQ(m.InnerWidth, e.InnerWidth);
+  EXPECT_EQ(m.GridTop, e.GridTop);
+  EXPECT_EQ(m.RowHeight, e.RowHeight);
+  EXPECT_EQ(m.CellHeight, e.CellHeight);
+  EXPECT_EQ(m.ColumnWidth, e.ColumnWidth);
+  EXPECT_EQ(m.NumberBasis, e.NumberBasis);
+  EXPECT_EQ(m.NumberFontSize, e.NumberFontSize);
+  EXPECT_EQ(m.HeadingBasis, e.HeadingBasis);
+  EXPECT_EQ(m.HeadingFontSize, e.HeadingFontSize);
+  EXPECT_EQ(m.ButtonWidth, e.ButtonWidth);
+  EXPECT_EQ(m.ButtonFontSize, e.ButtonFontSize);
+  EXPECT_EQ(m.TitleFontSize, e.TitleFontSize);
+}
 
 TEST(RoundHalfEvenTest, TiesGoToTheEvenNeighbour) {
   const struct {
@@ -43,24 +62,44 @@ TEST(LayoutMetricsTest, DerivedQuantities) {
       {3780, 4207, 0, {4207, 3780, 962, 300, 451, 630, 361, 18, 300, 13, 600, 10, 15}},
       // Wider than 16 bits.
       {40005, 19995, 0, {19995, 40005, 4570, 1428, 2142, 6668, 1714, 85, 1428, 64, 2856, 51, 71}},
+      // The largest size taken as it is.
+      {1 << 30,
+       1 << 30,
+       0,
+       {1 << 30, 1 << 30, 245426703, 76695845, 115043767, 178956971, 92035014, 4601750, 76695845,
+        3486174, 153391690, 2788939, 3834792}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " mode " << c.mode);
-    const LayoutMetrics m = ComputeLayoutMetrics(c.width, c.height, c.mode);
-    const LayoutMetrics& e = c.expected;
-    EXPECT_EQ(m.InnerHeight, e.InnerHeight);
-    EXPECT_EQ(m.InnerWidth, e.InnerWidth);
-    EXPECT_EQ(m.GridTop, e.GridTop);
-    EXPECT_EQ(m.RowHeight, e.RowHeight);
-    EXPECT_EQ(m.CellHeight, e.CellHeight);
-    EXPECT_EQ(m.ColumnWidth, e.ColumnWidth);
-    EXPECT_EQ(m.NumberBasis, e.NumberBasis);
-    EXPECT_EQ(m.NumberFontSize, e.NumberFontSize);
-    EXPECT_EQ(m.HeadingBasis, e.HeadingBasis);
-    EXPECT_EQ(m.HeadingFontSize, e.HeadingFontSize);
-    EXPECT_EQ(m.ButtonWidth, e.ButtonWidth);
-    EXPECT_EQ(m.ButtonFontSize, e.ButtonFontSize);
-    EXPECT_EQ(m.TitleFontSize, e.TitleFontSize);
+    ExpectMetrics(ComputeLayoutMetrics(c.width, c.height, c.mode), c.expected);
+  }
+}
+
+// A window reports inner sizes from 0 to far below 2^30 twips. Other values
+// are taken as 0 (NaN and negatives) or 2^30 (larger ones) rather than
+// overflowing the conversions to integers.
+TEST(LayoutMetricsTest, SizesNoWindowReportsAreClamped) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  constexpr float kLargest = 1 << 30;
+  const struct {
+    float width, height;
+    float clampedWidth, clampedHeight;
+  } kCases[] = {
+      {kNaN, 4170, 0, 4170},
+      {3780, kNaN, 3780, 0},
+      {-1, -4170, 0, 0},
+      {-kInfinity, 4170, 0, 4170},
+      {kInfinity, kInfinity, kLargest, kLargest},
+      {3780, 3e9f, 3780, kLargest},
+      {std::numeric_limits<float>::max(), 4170, kLargest, 4170},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+    for (int16_t mode = 0; mode < 3; ++mode) {
+      ExpectMetrics(ComputeLayoutMetrics(c.width, c.height, mode),
+                    ComputeLayoutMetrics(c.clampedWidth, c.clampedHeight, mode));
+    }
   }
 }
 
