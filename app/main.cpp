@@ -64,7 +64,10 @@ int main(int argc, char** argv) {
   sovaki::toolkit::QtFontDialog fontDialog;
   sovaki::toolkit::QtColorDialog colorDialog;
 
-  sovaki::toolkit::QtPrinter printer;
+  // Made at the first print: the printer loads the print system, which a
+  // run that never prints need not pay for in start-up time and memory. It
+  // then lives for the run, so the dialog reopens on the last choice.
+  std::unique_ptr<sovaki::toolkit::QtPrinter> printer;
   const std::unique_ptr<sovaki::toolkit::Registry> registry =
       sovaki::toolkit::CreateSystemRegistry();
   sovaki::toolkit::QtFileSystem fileSystem;
@@ -74,7 +77,8 @@ int main(int argc, char** argv) {
 
   sovaki::frmSovaki* window = nullptr;
   auto printYear = [&printer, &window](int16_t year, int16_t weekdayMode) {
-    sovaki::printing::PrintYearSheetFromWindow(printer, window, year, weekdayMode);
+    if (!printer) printer = std::make_unique<sovaki::toolkit::QtPrinter>();
+    sovaki::printing::PrintYearSheetFromWindow(*printer, window, year, weekdayMode);
   };
   window = new sovaki::frmSovaki({clock, fontDialog, colorDialog, printYear, sysInfo});
   window->setAttribute(Qt::WA_DeleteOnClose);

@@ -11,32 +11,43 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target sovaki time_to_window bare_qt_window sovaki_bench_window \
   sovaki_bench_print sovaki_bench_calendar >/dev/null
 
-# median_of BENCHMARK_BINARY FILTER COLUMN: the median of a Google Benchmark
-# figure over ten repetitions (COLUMN: real_time or a counter's name).
+# median_of BENCHMARK_BINARY FILTER [COUNTER]: the median over ten
+# repetitions of a Google Benchmark's time in nanoseconds, or of one of its
+# counters as it stands.
 median_of() {
   "$1" --benchmark_filter="$2" --benchmark_repetitions=10 --benchmark_format=csv \
-    --benchmark_report_aggregates_only=true 2>/dev/null |
-    awk -F, -v column="$3" 'NR == 1 { for (i = 1; i <= NF; i++) if ($i == column) c = i }
-                            /_median"/ { print $c; exit }'
+    --benchmark_report_aggregates_only=true 2>/dev/null | tr -d '"' |
+    awk -F, -v counter="${3:-}" '
+      NR == 1 { for (i = 1; i <= NF; i++) column[$i] = i; next }
+      /_median,/ {
+        if (counter != "") { print $column[counter]; exit }
+        unit = $column["time_unit"]; t = $column["real_time"]
+        scale = unit == "ms" ? 1e6 : unit == "us" ? 1e3 : unit == "s" ? 1e9 : 1
+        print t * scale; exit
+      }'
 }
 
 export QT_QPA_PLATFORM=offscreen
-nav=$(median_of "$build/bench/sovaki_bench_window" BM_NavigationStep real_time)
-layout=$(median_of "$build/bench/sovaki_bench_window" 'BM_LayoutPass$' real_time)
-sheet=$(median_of "$build/bench/sovaki_bench_print" 'BM_YearSheetToPdf/2' real_time)
+nav=$(median_of "$build/bench/sovaki_bench_window" BM_NavigationStep)
+layout=$(median_of "$build/bench/sovaki_bench_window" 'BM_LayoutPass$')
+sheet=$(median_of "$build/bench/sovaki_bench_print" 'BM_YearSheetToPdf/2')
 sheet_bytes=$(median_of "$build/bench/sovaki_bench_print" 'BM_YearSheetToPdf/2' pdf_bytes)
-grid=$(median_of "$build/bench/sovaki_bench_calendar" 'mode:1' per_month)
+grid0=$(median_of "$build/bench/sovaki_bench_calendar" 'mode:0' per_month)
+grid1=$(median_of "$build/bench/sovaki_bench_calendar" 'mode:1' per_month)
 unset QT_QPA_PLATFORM
 resize=$(xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
-  bash -c "$(declare -f median_of); median_of '$build/bench/sovaki_bench_window' BM_LayoutPassWithRepaint real_time")
+  bash -c "$(declare -f median_of); median_of '$build/bench/sovaki_bench_window' BM_LayoutPassWithRepaint")
 
 echo "| figure | Sovaki | goal |"
 echo "|---|---|---|"
-printf '| one navigation step (offscreen, with repaint) | %.2f ms | ≤ 1 ms |\n' "$(echo "$nav / 1000" | bc -l)"
-printf '| one layout pass (offscreen) | %.2f ms | ≤ 1 ms |\n' "$(echo "$layout / 1000" | bc -l)"
-printf '| a resize with its repaint (Xvfb) | %.2f ms | ≤ 16 ms |\n' "$(echo "$resize / 1000" | bc -l)"
-printf '| one year sheet to PDF (English names) | %.1f ms, %.1f kB | ≤ 100 ms |\n' \
-  "$(echo "$sheet / 1000000" | bc -l)" "$(echo "$sheet_bytes / 1000" | bc -l)"
-printf '| ComputeMonthGrid per month (Japanese names) | %.0f ns | ≤ 300 ns |\n' "$grid"
+ms() { awk -v ns="$1" 'BEGIN { printf "%.2f", ns / 1e6 }'; }
+printf '| one navigation step (offscreen, with repaint) | %s ms | ≤ 1 ms |\n' "$(ms "$nav")"
+printf '| one layout pass (offscreen) | %s ms | ≤ 1 ms |\n' "$(ms "$layout")"
+printf '| a resize with its repaint (Xvfb) | %s ms | ≤ 16 ms |\n' "$(ms "$resize")"
+printf '| one year sheet to PDF (English names) | %s ms, %s kB | ≤ 100 ms |\n' "$(ms "$sheet")" \
+  "$(awk -v b="$sheet_bytes" 'BEGIN { printf "%.1f", b / 1000 }')"
+printf '| ComputeMonthGrid per month, names hidden / shown | %s / %s ns | ≤ 300 ns |\n' \
+  "$(awk -v s="$grid0" 'BEGIN { printf "%.0f", s * 1e9 }')" \
+  "$(awk -v s="$grid1" 'BEGIN { printf "%.0f", s * 1e9 }')"
 echo
 bash bench/startup/startup.sh "$build" 15

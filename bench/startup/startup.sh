@@ -37,11 +37,12 @@ median() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '{a[NR]=$1} END {print (NR
 minimum() { tr ' ' '\n' | grep -v '^$' | sort -n | head -n 1; }
 maximum() { tr ' ' '\n' | grep -v '^$' | sort -n | tail -n 1; }
 
-printf '%-12s %28s %24s\n' program "to window ms (min/med/max)" "resident MB (median)"
+echo "| program | to a visible window, ms (min / median / max) | resident memory, MB (median) |"
+echo "|---|---|---|"
 for name in "${order[@]}"; do
   t=${times[$name]}
   m=$(echo "${memory[$name]}" | median)
-  printf '%-12s %28s %24.1f\n' "$name" \
-    "$(echo "$t" | minimum)/$(echo "$t" | median)/$(echo "$t" | maximum)" \
-    "$(echo "$m / 1024" | bc -l)"
+  printf '| %s | %s / %s / %s | %.1f |\n' "$name" \
+    "$(echo "$t" | minimum)" "$(echo "$t" | median)" "$(echo "$t" | maximum)" \
+    "$(awk -v kb="$m" 'BEGIN { print kb / 1024 }')"
 done
