@@ -20,7 +20,7 @@ using namespace sovaki;
 
 class FixedClock final : public toolkit::Clock {
  public:
-  CivilDate Today() const override { return {2024, 5, 15}; }
+  toolkit::LocalDate Today() const override { return {2024, 5, 15}; }
 };
 
 class NoFontDialog final : public toolkit::FontDialog {

@@ -4,12 +4,14 @@
 #include <QApplication>
 
 #include "about/frm_sovaki_about.h"
+#include "calendar/calendar.h"
 #include "mainwindow/frm_sovaki.h"
 
 namespace sovaki {
 
 void frmSovaki::LoadSteps() {
-  const YearMonth today = ClampToTableRange(services_.Clock.Today());
+  const toolkit::LocalDate date = services_.Clock.Today();
+  const YearMonth today = ClampToTableRange({date.Year, date.Month, date.Day});
   state_.CurYear = today.Year;
   state_.CurMonth = today.Month;
   UpdateNavigation();

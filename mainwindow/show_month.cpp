@@ -2,6 +2,7 @@
 // only.
 #include <string>
 
+#include "calendar/calendar.h"
 #include "mainwindow/frm_sovaki.h"
 
 namespace sovaki {

@@ -1,19 +1,23 @@
 // Today's local date, behind an interface so that tests can set the date.
 #pragma once
 
-#include "calendar/calendar.h"
-
 namespace sovaki::toolkit {
+
+struct LocalDate {
+  int Year = 0;
+  int Month = 0;  // 1..12
+  int Day = 0;    // 1..31
+};
 
 class Clock {
  public:
   virtual ~Clock() = default;
-  virtual CivilDate Today() const = 0;
+  virtual LocalDate Today() const = 0;
 };
 
 class SystemClock final : public Clock {
  public:
-  CivilDate Today() const override { return SystemToday(); }
+  LocalDate Today() const override;
 };
 
 }  // namespace sovaki::toolkit

@@ -11,12 +11,12 @@ namespace sovaki::testing {
 
 class FakeClock final : public toolkit::Clock {
  public:
-  explicit FakeClock(CivilDate today) : today_(today) {}
-  CivilDate Today() const override { return today_; }
-  void Set(CivilDate today) { today_ = today; }
+  explicit FakeClock(toolkit::LocalDate today) : today_(today) {}
+  toolkit::LocalDate Today() const override { return today_; }
+  void Set(toolkit::LocalDate today) { today_ = today; }
 
  private:
-  CivilDate today_;
+  toolkit::LocalDate today_;
 };
 
 // Records what it was opened with; returns the prepared answer, or cancels

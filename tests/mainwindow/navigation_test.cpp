@@ -80,7 +80,7 @@ class NavigationTest : public WindowTest, public ::testing::WithParamInterface<C
     }
   }
 
-  void Open(CivilDate today) {
+  void Open(toolkit::LocalDate today) {
     WindowTest::Open(today);
     Window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
@@ -119,7 +119,7 @@ TEST_P(NavigationTest, StepsWithinTheTableRangeAndDisablesAtItsEnds) {
   using C = Command;
   const struct {
     const char* name;
-    CivilDate today;
+    toolkit::LocalDate today;
     std::vector<Command> commands;
     int year, month;
     Enabled enabled;
@@ -238,7 +238,7 @@ TEST_F(StartUpTest, StartsOnTodaysMonthWithNamesHidden) {
 
 TEST_F(StartUpTest, TodayOutsideTheTableStartsOnTheNearestEnd) {
   const struct {
-    CivilDate today;
+    toolkit::LocalDate today;
     int year, month;
     bool previousEnabled, nextEnabled;
   } kCases[] = {

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <memory>
 
+#include "calendar/calendar.h"
 #include "mainwindow/frm_sovaki.h"
 #include "tests/about/fake_registry.h"
 #include "tests/about/fake_services.h"
@@ -17,7 +18,7 @@ namespace sovaki::testing {
 
 class WindowTest : public ::testing::Test {
  protected:
-  void Open(CivilDate today) {
+  void Open(toolkit::LocalDate today) {
     clock_ = std::make_unique<FakeClock>(today);
     auto printYear = [this](int16_t year, int16_t mode) { printed_.push_back({year, mode}); };
     window_ = std::make_unique<frmSovaki>(
