@@ -1,5 +1,5 @@
 // ComputeMonthGrid over all 2880 months of the table, reported per month.
-// Goal (issue 2): at most 300 ns per month.
+// Goal: at most 300 ns per month.
 #include <benchmark/benchmark.h>
 
 #include "calendar/calendar.h"
