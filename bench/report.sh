@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in release mode and prints Sovaki's figures as one
-# Markdown table, start-up beside a bare Qt window, gsimplecal and zenity.
+# Markdown table, start-up and memory beside a bare Qt window, gsimplecal and
+# zenity.
 # Usage: bench/report.sh [BUILD_DIR]   (default build-release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,16 +39,29 @@ unset QT_QPA_PLATFORM
 resize=$(xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
   bash -c "$(declare -f median_of); median_of '$build/bench/sovaki_bench_window' BM_LayoutPassWithRepaint")
 
-echo "| figure | Sovaki | goal |"
-echo "|---|---|---|"
+# Start-up beside the other programs, from the start-up script's table:
+# | program | min / median / max ms | MB |
+startup=$(bash bench/startup/startup.sh "$build" 15)
+cell() {  # cell PROGRAM COLUMN: 2 the median start-up, 3 the memory
+  awk -F'|' -v program="$1" -v column="$2" '
+    $2 ~ "^ *" program " *$" {
+      if (column == 2) { split($3, t, "/"); gsub(/ /, "", t[2]); print t[2] }
+      else { gsub(/ /, "", $4); print $4 }
+    }' <<<"$startup"
+}
 ms() { awk -v ns="$1" 'BEGIN { printf "%.2f", ns / 1e6 }'; }
-printf '| one navigation step (offscreen, with repaint) | %s ms | ≤ 1 ms |\n' "$(ms "$nav")"
-printf '| one layout pass (offscreen) | %s ms | ≤ 1 ms |\n' "$(ms "$layout")"
-printf '| a resize with its repaint (Xvfb) | %s ms | ≤ 16 ms |\n' "$(ms "$resize")"
-printf '| one year sheet to PDF (English names) | %s ms, %s kB | ≤ 100 ms |\n' "$(ms "$sheet")" \
+
+echo "| figure | Sovaki | bare Qt 6 window | gsimplecal | zenity --calendar | goal |"
+echo "|---|---|---|---|---|---|"
+printf '| start-up to a visible window (median of 15, Xvfb) | %s ms | %s ms | %s ms | %s ms | no slower than gsimplecal |\n' \
+  "$(cell sovaki 2)" "$(cell bare-qt 2)" "$(cell gsimplecal 2)" "$(cell zenity 2)"
+printf '| resident memory once shown (median) | %s MB | %s MB | %s MB | %s MB | within 10 %% of the bare Qt window |\n' \
+  "$(cell sovaki 3)" "$(cell bare-qt 3)" "$(cell gsimplecal 3)" "$(cell zenity 3)"
+printf '| one navigation step (offscreen, with repaint) | %s ms | | | | ≤ 1 ms |\n' "$(ms "$nav")"
+printf '| one layout pass (offscreen) | %s ms | | | | ≤ 1 ms |\n' "$(ms "$layout")"
+printf '| a resize with its repaint (Xvfb) | %s ms | | | | ≤ 16 ms |\n' "$(ms "$resize")"
+printf '| one year sheet to PDF (English names) | %s ms, %s kB | | | | ≤ 100 ms |\n' "$(ms "$sheet")" \
   "$(awk -v b="$sheet_bytes" 'BEGIN { printf "%.1f", b / 1000 }')"
-printf '| ComputeMonthGrid per month, names hidden / shown | %s / %s ns | ≤ 300 ns |\n' \
+printf '| ComputeMonthGrid per month, names hidden / shown | %s / %s ns | | | | ≤ 300 ns |\n' \
   "$(awk -v s="$grid0" 'BEGIN { printf "%.0f", s * 1e9 }')" \
   "$(awk -v s="$grid1" 'BEGIN { printf "%.0f", s * 1e9 }')"
-echo
-bash bench/startup/startup.sh "$build" 15
