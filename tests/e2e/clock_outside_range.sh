@@ -22,8 +22,7 @@ check_end() {
   [ "$(differing_pixels "$out/start.png" "$out/dead.png")" = 0 ] ||
     fail "with the clock at $1, $2 left the end of the range"
   send_keys "$3"
-  screenshot "$out/live.png"
-  [ "$(differing_pixels "$out/start.png" "$out/live.png")" != 0 ] ||
+  screenshot_until differs "$out/start.png" "$out/live.png" ||
     fail "with the clock at $1, $3 did nothing"
   send_keys ctrl+q
   status=$(wait_for_exit "$SOVAKI_PID")

@@ -21,6 +21,19 @@ resize_to() {
   sleep 0.5
 }
 
+# wait_for_size WIDTH HEIGHT: waits up to five seconds for the window to
+# reach that size in pixels (either may be "-" for any).
+wait_for_size() {
+  local w h
+  for _ in $(seq 1 25); do
+    read -r w h < <(size_of)
+    { [ "$1" = - ] || [ "$w" = "$1" ]; } && { [ "$2" = - ] || [ "$h" = "$2" ]; } && return 0
+    sleep 0.2
+  done
+  echo "$w x $h"
+  return 1
+}
+
 start_sovaki "$bin"
 read -r width0 height0 < <(size_of)
 # The window opens with an inner size of 3780 x 4170 twips (252 x 278 px).
@@ -33,9 +46,9 @@ colour_at() {
 }
 
 resize_to 900 $((menu + 300))
+got=$(wait_for_size 900 $((menu + 300))) || fail "the wide window became $got"
+sleep 0.3
 screenshot "$out/wide.png"
-read -r w h < <(size_of)
-[ "$w" = 900 ] || fail "the wide window became $w pixels wide"
 # Inner 4500 twips high: rows of 321 twips, a band 657 twips (43.8 px)
 # high, the buttons two rows (42.8 px) high at both ends.
 [ "$(colour_at "$out/wide.png" 450 $((menu + 2)))" = 008000 ] || fail "no band across the wide window"
@@ -45,27 +58,22 @@ read -r w h < <(size_of)
 [ "$(colour_at "$out/wide.png" 880 $((menu + 20)))" != 008000 ] || fail "no button at the right end"
 
 resize_to 100 $((menu + 800))
+got=$(wait_for_size 160 -) || fail "the narrow window is $got, not a fifth of 800 wide"
 screenshot "$out/narrow.png"
-read -r w h < <(size_of)
-[ "$w" = 160 ] || fail "the narrow window is $w pixels wide, not a fifth of 800"
 
 resize_to 400 $((menu + 40))
+got=$(wait_for_size - $((menu + 100))) || fail "the short window is $got, not 100 pixels high inside"
 screenshot "$out/short.png"
-read -r w h < <(size_of)
-[ "$h" = $((menu + 100)) ] || fail "the short window is $((h - menu)) pixels high inside, not 100"
 
 resize_to 252 $((menu + 278))
 focus_sovaki
 screenshot "$out/mode0.png"
 send_keys ctrl+j
-screenshot "$out/japanese.png"
+screenshot_until differs "$out/mode0.png" "$out/japanese.png" || fail "Ctrl+J changed nothing"
 send_keys ctrl+e
-screenshot "$out/english.png"
+screenshot_until differs "$out/japanese.png" "$out/english.png" || fail "Ctrl+E changed nothing"
 send_keys ctrl+n
-screenshot "$out/hidden.png"
-[ "$(differing_pixels "$out/mode0.png" "$out/japanese.png")" != 0 ] || fail "Ctrl+J changed nothing"
-[ "$(differing_pixels "$out/japanese.png" "$out/english.png")" != 0 ] || fail "Ctrl+E changed nothing"
-[ "$(differing_pixels "$out/mode0.png" "$out/hidden.png")" = 0 ] || fail "Ctrl+N did not restore the picture"
+screenshot_until equals "$out/mode0.png" "$out/hidden.png" || fail "Ctrl+N did not restore the picture"
 
 send_keys ctrl+q
 status=$(wait_for_exit "$SOVAKI_PID")

@@ -91,3 +91,18 @@ print_through_dialog() {
   sleep 0.3
   send_keys Return
 }
+
+# screenshot_until differs|equals REFERENCE OUT: takes screenshots into OUT
+# for up to five seconds until one differs from (or equals) REFERENCE, so
+# that a slow repaint on a busy machine is waited for; returns 1 if none does.
+screenshot_until() {
+  for _ in $(seq 1 25); do
+    screenshot "$3"
+    local pixels
+    pixels=$(differing_pixels "$2" "$3")
+    [ "$1" = differs ] && [ "$pixels" != 0 ] && return 0
+    [ "$1" = equals ] && [ "$pixels" = 0 ] && return 0
+    sleep 0.2
+  done
+  return 1
+}

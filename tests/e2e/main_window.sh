@@ -13,13 +13,11 @@ start_sovaki "$bin"
 screenshot "$out/start.png"
 
 send_keys ctrl+F4
-screenshot "$out/next-month.png"
-[ "$(differing_pixels "$out/start.png" "$out/next-month.png")" != 0 ] ||
+screenshot_until differs "$out/start.png" "$out/next-month.png" ||
   fail "Ctrl+F4 did not change the month shown"
 
 send_keys ctrl+F3
-screenshot "$out/back.png"
-[ "$(differing_pixels "$out/start.png" "$out/back.png")" = 0 ] ||
+screenshot_until equals "$out/start.png" "$out/back.png" ||
   fail "Ctrl+F3 did not bring back the first month"
 
 send_keys ctrl+q

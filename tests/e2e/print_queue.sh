@@ -144,8 +144,7 @@ screenshot "$out/after-broken.png"
 [ "$(differing_pixels "$out/before-broken.png" "$out/after-broken.png")" = 0 ] ||
   fail "the window changed while printing to the broken queue"
 send_keys ctrl+F4
-screenshot "$out/still-working.png"
-[ "$(differing_pixels "$out/after-broken.png" "$out/still-working.png")" != 0 ] ||
+screenshot_until differs "$out/after-broken.png" "$out/still-working.png" ||
   fail "the window no longer answers after the failed job"
 
 focus_sovaki
