@@ -62,28 +62,23 @@ void BM_NavigationStep(benchmark::State& state) {
 }
 BENCHMARK(BM_NavigationStep)->Unit(benchmark::kMicrosecond);
 
-void BM_LayoutPassWithRepaint(benchmark::State& state) {
+// Resizes the window between two sizes in turn, so that every pass changes
+// every control; with `repaint`, the window is also drawn after each.
+void ResizeInTurn(benchmark::State& state, bool repaint) {
   Window w;
   const int menu = w.form.height() - toolkit::TwipsToPixelsY(w.form.ScaleHeight());
   bool large = true;
   for (auto _ : state) {
-    // Two sizes in turn, so that every pass changes every control.
     w.form.resize(large ? 600 : 252, (large ? 600 : 278) + menu);
-    w.form.repaint();
+    if (repaint) w.form.repaint();
     large = !large;
   }
 }
+
+void BM_LayoutPassWithRepaint(benchmark::State& state) { ResizeInTurn(state, true); }
 BENCHMARK(BM_LayoutPassWithRepaint)->Unit(benchmark::kMicrosecond);
 
-void BM_LayoutPass(benchmark::State& state) {
-  Window w;
-  const int menu = w.form.height() - toolkit::TwipsToPixelsY(w.form.ScaleHeight());
-  bool large = true;
-  for (auto _ : state) {
-    w.form.resize(large ? 600 : 252, (large ? 600 : 278) + menu);
-    large = !large;
-  }
-}
+void BM_LayoutPass(benchmark::State& state) { ResizeInTurn(state, false); }
 BENCHMARK(BM_LayoutPass)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

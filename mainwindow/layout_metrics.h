@@ -1,7 +1,8 @@
 // The derived quantities of one layout pass: a pure function of the inner
 // size and the weekday-name mode. Quantities are 32-bit so that windows
 // wider or taller than 32767 twips still lay out; below that they equal the
-// 16-bit values exactly.
+// 16-bit values exactly. Sizes no window reports (NaN, negative, beyond 2^30
+// twips) are taken as the nearest size that is 0..2^30.
 #pragma once
 
 #include <cstdint>

@@ -2,8 +2,6 @@
 // toolkit; device units appear only here, at its edge.
 #pragma once
 
-class QPaintDevice;
-
 namespace sovaki::toolkit {
 
 inline constexpr double kTwipsPerInch = 1440.0;

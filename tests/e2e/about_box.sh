@@ -40,8 +40,5 @@ done
 xdotool search --onlyvisible --name 'Sovakiのバージョン情報' >/dev/null &&
   fail "Escape did not close the About box"
 
-focus_sovaki
-send_keys ctrl+q
-status=$(wait_for_exit "$SOVAKI_PID")
-[ "$status" = 0 ] || fail "Ctrl+Q ended the program with status $status"
+quit_sovaki
 echo "about box: ok"

@@ -24,9 +24,7 @@ check_end() {
   send_keys "$3"
   screenshot_until differs "$out/start.png" "$out/live.png" ||
     fail "with the clock at $1, $3 did nothing"
-  send_keys ctrl+q
-  status=$(wait_for_exit "$SOVAKI_PID")
-  [ "$status" = 0 ] || fail "Ctrl+Q ended the program with status $status"
+  quit_sovaki
 }
 
 check_end "1850-06-01 12:00:00" ctrl+F3 ctrl+F4

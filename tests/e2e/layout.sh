@@ -75,7 +75,5 @@ screenshot_until differs "$out/japanese.png" "$out/english.png" || fail "Ctrl+E 
 send_keys ctrl+n
 screenshot_until equals "$out/mode0.png" "$out/hidden.png" || fail "Ctrl+N did not restore the picture"
 
-send_keys ctrl+q
-status=$(wait_for_exit "$SOVAKI_PID")
-[ "$status" = 0 ] || fail "Ctrl+Q ended the program with status $status"
+quit_sovaki
 echo "layout: ok"

@@ -41,6 +41,16 @@ differing_pixels() {
   compare -metric AE "$1" "$2" null: 2>&1 || true
 }
 
+# quit_sovaki: Ctrl+Q in the program's window; fails unless the program then
+# ends with status 0.
+quit_sovaki() {
+  focus_sovaki
+  send_keys ctrl+q
+  local status
+  status=$(wait_for_exit "$SOVAKI_PID")
+  [ "$status" = 0 ] || fail "Ctrl+Q ended the program with status $status"
+}
+
 # wait_for_exit PID: waits up to five seconds and prints the exit status.
 wait_for_exit() {
   for _ in $(seq 1 50); do

@@ -20,7 +20,5 @@ send_keys ctrl+F3
 screenshot_until equals "$out/start.png" "$out/back.png" ||
   fail "Ctrl+F3 did not bring back the first month"
 
-send_keys ctrl+q
-status=$(wait_for_exit "$SOVAKI_PID")
-[ "$status" = 0 ] || fail "Ctrl+Q ended the program with status $status"
+quit_sovaki
 echo "main window: ok"

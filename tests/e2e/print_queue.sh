@@ -76,7 +76,7 @@ cupsd -f -c "$out/cupsd.conf" -s "$out/cups-files.conf" &
 cupsd_pid=$!
 cleanup() {
   kill "$cupsd_pid" 2>/dev/null || true
-  [ -n "${sovaki_pid:-}" ] && kill "$sovaki_pid" 2>/dev/null || true
+  [ -n "${SOVAKI_PID:-}" ] && kill "$SOVAKI_PID" 2>/dev/null || true
 }
 trap cleanup EXIT
 
@@ -97,7 +97,6 @@ before=$(ls "$pdf_folder")
 
 export HOME="$out/home"
 start_sovaki "$bin"
-sovaki_pid=$SOVAKI_PID
 print_through_dialog "$out/dialog.png"
 
 pdf=""
@@ -120,17 +119,13 @@ words=$(grep -c '<word ' "$out/words.html")
 [ "$words" -ge 365 ] || fail "the queue's sheet holds only $words words"
 pdftoppm -png -r 50 "$out/sheet.pdf" "$out/sheet"
 
-focus_sovaki
-send_keys ctrl+q
-status=$(wait_for_exit "$sovaki_pid")
-[ "$status" = 0 ] || fail "Ctrl+Q ended the program with status $status"
+quit_sovaki
 
 # A queue that fails in the middle of the job. The program goes on as
 # before, and the job waits in the stopped queue instead of being lost.
 lpadmin -p BrokenQueue -E -v jam:/ -o printer-error-policy=stop-printer
 lpadmin -d BrokenQueue
 start_sovaki "$bin"
-sovaki_pid=$SOVAKI_PID
 screenshot "$out/before-broken.png"
 print_through_dialog "$out/dialog-broken.png"
 for _ in $(seq 1 100); do
@@ -147,8 +142,5 @@ send_keys ctrl+F4
 screenshot_until differs "$out/after-broken.png" "$out/still-working.png" ||
   fail "the window no longer answers after the failed job"
 
-focus_sovaki
-send_keys ctrl+q
-status=$(wait_for_exit "$sovaki_pid")
-[ "$status" = 0 ] || fail "Ctrl+Q ended the program with status $status"
+quit_sovaki
 echo "print queue: ok"

@@ -39,8 +39,5 @@ awk -v x="$xmin" -v y="$ymin" 'BEGIN { exit !((x - 100.4)^2 < 1 && (y - 70)^2 < 
   fail "heading at ($xmin, $ymin), not (100.4, 70)"
 pdftoppm -png -r 50 "$pdf" "$out/sheet"
 
-focus_sovaki
-send_keys ctrl+q
-status=$(wait_for_exit "$SOVAKI_PID")
-[ "$status" = 0 ] || fail "Ctrl+Q ended the program with status $status"
+quit_sovaki
 echo "print to PDF: ok"

@@ -13,8 +13,6 @@ expected=$(sed -n 's/^StartupWMClass=//p' "$entry")
 
 start_sovaki "$bin"
 class=$(xprop -id "$SOVAKI_WINDOW" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p')
-send_keys ctrl+q
-status=$(wait_for_exit "$SOVAKI_PID")
+quit_sovaki
 [ "$class" = "$expected" ] || fail "window class is '$class', the entry expects '$expected'"
-[ "$status" = 0 ] || fail "the program ended with status $status"
 echo "window class: ok"
