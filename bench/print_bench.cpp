@@ -10,7 +10,7 @@
 #include "app/font_setup.h"
 #include "printing/year_sheet.h"
 #include "toolkit/print_dialog.h"
-#include "toolkit/qt_printer.h"
+#include "toolkit/qt/qt_printer.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "app/font_setup.h"
 #include "mainwindow/frm_sovaki.h"
-#include "toolkit/qt_file_system.h"
-#include "toolkit/qt_message_box.h"
-#include "toolkit/qt_program_starter.h"
+#include "toolkit/qt/qt_file_system.h"
+#include "toolkit/qt/qt_message_box.h"
+#include "toolkit/qt/qt_program_starter.h"
 #include "toolkit/registry.h"
 #include "toolkit/twips.h"
 

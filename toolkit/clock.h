@@ -15,9 +15,4 @@ class Clock {
   virtual LocalDate Today() const = 0;
 };
 
-class SystemClock final : public Clock {
- public:
-  LocalDate Today() const override;
-};
-
 }  // namespace sovaki::toolkit

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "toolkit/error.h"
-#include "toolkit/qt_file_system.h"
-#include "toolkit/qt_message_box.h"
-#include "toolkit/qt_program_starter.h"
+#include "toolkit/qt/qt_file_system.h"
+#include "toolkit/qt/qt_message_box.h"
+#include "toolkit/qt/qt_program_starter.h"
 
 namespace sovaki::toolkit {
 namespace {

@@ -1,4 +1,4 @@
-#include "toolkit/qt_print_dialog.h"
+#include "toolkit/qt/qt_print_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <functional>
 
 #include "pdf_text.h"
-#include "printing/print_command.h"
-#include "toolkit/qt_printer.h"
+#include "app/print_command.h"
+#include "toolkit/qt/qt_printer.h"
 
 namespace sovaki::printing {
 namespace {

@@ -1,4 +1,4 @@
-#include "toolkit/qt_printer.h"
+#include "toolkit/qt/qt_printer.h"
 
 #include <gtest/gtest.h>
 

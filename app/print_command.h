@@ -1,9 +1,10 @@
-// The window's print command on Qt's printer and print dialog.
+// The window's print command on Qt's printer and print dialog, made here
+// because app/ is the one place that binds the sheet to a real printer.
 #pragma once
 
 #include <cstdint>
 
-#include "toolkit/qt_printer.h"
+#include "toolkit/qt/qt_printer.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "toolkit/qt_font_dialog.h"
+#include "toolkit/qt/qt_font_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "toolkit/qt_file_system.h"
+#include "toolkit/qt/qt_file_system.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>

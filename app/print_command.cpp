@@ -1,9 +1,9 @@
-#include "printing/print_command.h"
+#include "app/print_command.h"
 
 #include <QString>
 
 #include "printing/year_sheet.h"
-#include "toolkit/qt_print_dialog.h"
+#include "toolkit/qt/qt_print_dialog.h"
 
 namespace sovaki::printing {
 

@@ -1,4 +1,4 @@
-#include "toolkit/windows_registry.h"
+#include "toolkit/windows/windows_registry.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>

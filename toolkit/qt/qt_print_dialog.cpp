@@ -1,4 +1,4 @@
-#include "toolkit/qt_print_dialog.h"
+#include "toolkit/qt/qt_print_dialog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -7,7 +7,7 @@
 #include <QStandardPaths>
 
 #include "toolkit/error.h"
-#include "toolkit/qt_printer.h"
+#include "toolkit/qt/qt_printer.h"
 
 namespace sovaki::toolkit {
 namespace {

@@ -1,4 +1,4 @@
-#include "toolkit/qt_program_starter.h"
+#include "toolkit/qt/qt_program_starter.h"
 
 #include <QProcess>
 #include <QString>

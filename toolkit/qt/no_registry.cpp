@@ -1,4 +1,4 @@
-#include "toolkit/no_registry.h"
+#include "toolkit/qt/no_registry.h"
 
 namespace sovaki::toolkit {
 

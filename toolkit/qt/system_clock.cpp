@@ -1,4 +1,4 @@
-#include "toolkit/clock.h"
+#include "toolkit/qt/system_clock.h"
 
 #include <QDate>
 

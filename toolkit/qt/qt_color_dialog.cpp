@@ -1,4 +1,4 @@
-#include "toolkit/qt_color_dialog.h"
+#include "toolkit/qt/qt_color_dialog.h"
 
 #include <QApplication>
 #include <QColorDialog>

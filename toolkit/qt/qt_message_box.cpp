@@ -1,4 +1,4 @@
-#include "toolkit/qt_message_box.h"
+#include "toolkit/qt/qt_message_box.h"
 
 #include <QApplication>
 #include <QMessageBox>
