@@ -67,10 +67,9 @@ LunarDate StepLunarDate(const LunarDate& previous, int year, int month, int day,
 // ---- Month grid --------------------------------------------------------------
 
 struct GridCell {
-  // The two texts first and the numbers together after them: that layout
-  // lets the 42 cells of a grid be set up with a few wide stores each.
-  std::string DayText;       // "1".."31", empty for an empty cell
-  std::string WeekdayText;   // empty in mode 0 and for an empty cell
+  // Both texts point into constant tables that live for the whole program.
+  std::string_view DayText;      // "1".."31", empty for an empty cell
+  std::string_view WeekdayText;  // empty in mode 0 and for an empty cell
   int16_t Day = 0;           // 1..31, 0 for an empty cell
   int16_t WeekdayIndex = 0;  // 0..6 counted from Friday; 2 is Sunday
   uint32_t TextColor = kBlack;

@@ -1,8 +1,6 @@
 // The days of one Gregorian month placed by the six-day cycle.
 #include <array>
 #include <cstddef>
-#include <memory>
-#include <string>
 #include <string_view>
 
 #include "calendar/calendar.h"
@@ -20,39 +18,6 @@ constexpr std::array<std::string_view, 32> kDayTexts = {
 // TextColor by WeekdayIndex (counted from Friday): red for Sunday, index 2.
 constexpr std::array<uint32_t, 7> kTextColors = {kBlack, kBlack, kRed,  kBlack,
                                                  kBlack, kBlack, kBlack};
-
-// Every weekday name is three bytes long ("金" in UTF-8, "FRI").
-constexpr bool AllNamesHaveThreeBytes() {
-  for (const auto& language : WeekdayNames) {
-    for (const std::string_view name : language) {
-      if (name.size() != 3) return false;
-    }
-  }
-  return true;
-}
-static_assert(AllNamesHaveThreeBytes());
-
-// Texts go into cells whose strings are still empty. Building each string
-// afresh from a text whose length the compiler can see (one or two digits,
-// three bytes for a name) makes it a few stores into the string's inline
-// buffer: no allocation, no formatting, and none of assign()'s general
-// checks, which cost a sixth of the grid's time (and, inlined, set off a
-// false -Wrestrict warning in GCC 12).
-template <std::size_t N>
-void PutText(std::string& text, const char* bytes) {
-  static_assert(N <= std::string().capacity(), "inline, so constructing cannot throw");
-  std::destroy_at(&text);
-  std::construct_at(&text, bytes, N);
-}
-
-void PutDayText(std::string& text, int16_t day) {
-  const char* digits = kDayTexts[static_cast<std::size_t>(day)].data();
-  if (day < 10) {
-    PutText<1>(text, digits);
-  } else {
-    PutText<2>(text, digits);
-  }
-}
 
 }  // namespace
 
@@ -89,11 +54,11 @@ MonthGrid detail::ComputeMonthGrid(int16_t year, int16_t month, int16_t weekdayM
 
     GridCell& cell = grid.Cells[static_cast<std::size_t>(column + rowOffset)];  // 0..38
     cell.Day = i;
-    PutDayText(cell.DayText, i);
+    cell.DayText = kDayTexts[static_cast<std::size_t>(i)];
     cell.WeekdayIndex = weekdayIndex;
     cell.TextColor = kTextColors[static_cast<std::size_t>(weekdayIndex)];
     if (names != nullptr) {
-      PutText<3>(cell.WeekdayText, names[static_cast<std::size_t>(weekdayIndex)].data());
+      cell.WeekdayText = names[static_cast<std::size_t>(weekdayIndex)];
     }
     cell.LunarDate = date;
     cell.DayLabel = column;

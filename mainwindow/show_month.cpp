@@ -23,8 +23,8 @@ void frmSovaki::ShowMonth() {
     if (cell.Day == 0) continue;
     lblHN[c]->SetForeColor(cell.TextColor);
     lblSY[c]->SetForeColor(cell.TextColor);
-    lblHN[c]->SetCaption(cell.DayText);
-    if (state_.WeekdayMode > 0) lblSY[c]->SetCaption(cell.WeekdayText);
+    lblHN[c]->SetCaption(std::string(cell.DayText));
+    if (state_.WeekdayMode > 0) lblSY[c]->SetCaption(std::string(cell.WeekdayText));
   }
 }
 

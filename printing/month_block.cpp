@@ -74,7 +74,7 @@ void PrintWeekdayNames(toolkit::Printer& printer, const MonthGrid& grid,
   for (int day = 1; day <= grid.DaysInMonth; ++day) {
     const WeekdayNameSlot& slot = slots[day];
     printer.SetForeColor(slot.WeekdayIndex == kSundayIndex ? kRed : kBlack);
-    PrintAt(printer, slot.X, slot.Y, grid.Cells[slot.Cell].WeekdayText);
+    PrintAt(printer, slot.X, slot.Y, std::string(grid.Cells[slot.Cell].WeekdayText));
   }
 }
 
