@@ -33,6 +33,10 @@ inline constexpr std::array<std::array<std::string_view, 7>, 2> WeekdayNames = {
     {"FRI", "SAT", "SUN", "MON", "TUE", "WED", "THU"},
 }};
 
+// Indexed by day label 0..5, which is also the column of the month grid.
+inline constexpr std::array<std::string_view, 6> DayLabelNames = {"先勝", "友引", "先負",
+                                                                  "仏滅", "大安", "赤口"};
+
 // The row of a year; throws std::out_of_range outside 1860..2099.
 const YearEntry& YearEntryOf(int year);
 
@@ -63,6 +67,9 @@ int16_t DayLabelOf(const LunarDate& date);
 // The lunar date of a day from that of the day before in the same Gregorian month.
 LunarDate StepLunarDate(const LunarDate& previous, int year, int month, int day,
                         const MonthEnds& ends);
+// The lunar date as it is written in Japanese: "旧暦11月12日", and with 閏
+// before a leap month: "旧暦閏3月5日".
+std::string LunarDateText(const LunarDate& date);
 
 // ---- Month grid --------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 // white year and month on the band, and the buttons over everything.
 #include <string>
 
+#include "calendar/calendar.h"
 #include "mainwindow/frm_sovaki.h"
 #include "toolkit/color.h"
 
@@ -20,7 +21,6 @@ const toolkit::Font kHeadingFace{"ＭＳ Ｐゴシック", 12, true, false};
 const toolkit::Font kNumberFace{"Arial", 9, false, false};
 const toolkit::Font kWindowDefaultFace{"ＭＳ Ｐゴシック", 9, false, false};
 
-constexpr const char* kHeadings[6] = {"先勝", "友引", "先負", "仏滅", "大安", "赤口"};
 constexpr float kHeadingLefts[6] = {120, 750, 1350, 1950, 2550, 3150};
 
 toolkit::Label* NewLabel(QWidget* parent, const toolkit::Font& font, uint32_t color, float left,
@@ -60,7 +60,7 @@ void frmSovaki::CreateControls() {
   }
   for (int i = 0; i < 6; ++i) {
     lblRY[i] = NewLabel(client, kHeadingFace, 0, kHeadingLefts[i], 735, 570, 270);
-    lblRY[i]->SetCaption(kHeadings[i]);
+    lblRY[i]->SetCaption(std::string(DayLabelNames[i]));
   }
 
   shpNengetu = new toolkit::Shape(client, kBandGreen);

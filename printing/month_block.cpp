@@ -37,7 +37,7 @@ void PrintHeadings(toolkit::Printer& printer, int month, BlockOrigin block) {
   printer.SetForeColor(kBlack);
   for (int k = 0; k < 6; ++k) {
     PrintAt(printer, DayLabelHeadingX(block, k), DayLabelHeadingY(block),
-            std::string(kDayLabelHeadings[k]));
+            std::string(DayLabelNames[k]));
   }
 
   printer.SetFontSize(kRuleSize);

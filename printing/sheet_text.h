@@ -22,9 +22,6 @@ inline constexpr int16_t kDayLabelHeadingSize = 10;
 inline constexpr int16_t kRuleSize = 21;
 inline constexpr int16_t kWeekdayNameSize = 6;
 
-// Column order of the six day labels.
-inline constexpr std::array<std::string_view, 6> kDayLabelHeadings = {"先勝", "友引", "先負",
-                                                                      "仏滅", "大安", "赤口"};
 // Seven U+2500 box-drawing lines under the headings.
 inline constexpr std::string_view kRule = "───────";
 

@@ -127,5 +127,18 @@ TEST(StepLunarDate, CarriesBelowDay29AndConvertsAfter) {
   EXPECT_FALSE(thirtieth.IsLeapMonth);
 }
 
+TEST(LunarDateText, WritesMonthAndDayWithTheLeapMark) {
+  const struct {
+    LunarDate date;
+    const char* text;
+  } kCases[] = {
+      {{11, 12, false}, "旧暦11月12日"},
+      {{1, 1, false}, "旧暦1月1日"},
+      {{3, 5, true}, "旧暦閏3月5日"},
+      {{12, 30, false}, "旧暦12月30日"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(LunarDateText(c.date), c.text);
+}
+
 }  // namespace
 }  // namespace sovaki
