@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "about/program_icon.h"
-#include "app/font_setup.h"
 #include "mainwindow/frm_sovaki.h"
 #include "app/print_command.h"
+#include "toolkit/qt/font_setup.h"
 #include "toolkit/qt/qt_color_dialog.h"
 #include "toolkit/qt/qt_file_system.h"
 #include "toolkit/qt/qt_font_dialog.h"

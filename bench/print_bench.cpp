@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <cstdint>
 
-#include "app/font_setup.h"
+#include "toolkit/qt/font_setup.h"
 #include "printing/year_sheet.h"
 #include "toolkit/print_dialog.h"
 #include "toolkit/qt/qt_printer.h"
