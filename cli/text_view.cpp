@@ -106,7 +106,7 @@ std::string YearView(int16_t year, const ViewStyle& style) {
                                   std::to_string(month) + "月", style));
       height = std::max(height, months.back().size());
     }
-    text += '\n';
+    text += std::string(static_cast<std::size_t>(width), ' ') + '\n';
     for (std::size_t line = 0; line < height; ++line) {
       for (std::size_t m = 0; m < months.size(); ++m) {
         if (m > 0) text += kMonthGap;
