@@ -23,6 +23,9 @@ packages=(
   faketime
   # print queue tests
   cups cups-client printer-driver-cups-pdf
+  # sovaki-cal: two independent iCalendar parsers read its files, and cal
+  # is the yardstick of its benchmark
+  python3 python3-icalendar python3-vobject ncal
   # packaging checks
   desktop-file-utils appstream dpkg-dev file
 )
