@@ -27,7 +27,7 @@ packages=(
   # is the yardstick of its benchmark
   python3 python3-icalendar python3-vobject ncal
   # packaging checks
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file groff-base
 )
 
 missing=()
