@@ -24,8 +24,8 @@ packages=(
   # print queue tests
   cups cups-client printer-driver-cups-pdf
   # sovaki-cal: two independent iCalendar parsers read its files, and cal
-  # is the yardstick of its benchmark
-  python3 python3-icalendar python3-vobject ncal
+  # is the yardstick of its benchmark, which GNU time measures for memory
+  python3 python3-icalendar python3-vobject ncal time
   # packaging checks
   desktop-file-utils appstream dpkg-dev file groff-base
 )
