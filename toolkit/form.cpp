@@ -6,8 +6,10 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QScreen>
+#include <QWheelEvent>
 #include <algorithm>
 
+#include "toolkit/accessibility.h"
 #include "toolkit/color.h"
 #include "toolkit/error.h"
 #include "toolkit/twips.h"
@@ -15,6 +17,7 @@
 namespace sovaki::toolkit {
 
 Form::Form(QWidget* owner) : QMainWindow(owner), client_(new QWidget(this)) {
+  InstallAccessibleInterfaces();
   setCentralWidget(client_);
   client_->setAutoFillBackground(true);
   SetBackColor(backColor_);
@@ -140,6 +143,20 @@ void Form::changeEvent(QEvent* event) {
 void Form::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
   if (modalLoop_) modalLoop_->quit();
+}
+
+void Form::wheelEvent(QWheelEvent* event) {
+  // One notch is 120 units; a touchpad sends a notch in many small events.
+  // What was turned with the other modifier does not count towards this one.
+  constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
+  const bool control = event->modifiers().testFlag(Qt::ControlModifier);
+  if (control != wheelControl_) wheelRest_ = 0;
+  wheelControl_ = control;
+  wheelRest_ += event->angleDelta().y();
+  const int notches = wheelRest_ / kNotch;
+  wheelRest_ -= notches * kNotch;
+  event->accept();
+  if (notches != 0) MouseWheel(notches, control);
 }
 
 void Form::RaiseResize() {
