@@ -69,6 +69,8 @@ void frmSovaki::ChooseHeadingFont() {
 void frmSovaki::ChooseBackColor() {
   try {
     SetBackColor(services_.ColorDialog.ShowColor(toolkit::kCcFullOpen));
+    // Today's mark keeps its contrast with the new colour.
+    ShowDays();
   } catch (const toolkit::Error&) {
     // Cancelled: the colour stays.
   }

@@ -56,11 +56,13 @@ class frmSovaki final : public toolkit::Form {
   void Initialize() override;
   void Load() override;
   void Resize() override;
+  void MouseWheel(int notches, bool control) override;
 
  private:
   void CreateControls();
   void CreateMenus();
   void ConnectCommands();
+  void ConnectKeys();
 
   // Navigation.
   void LoadSteps();
@@ -74,6 +76,7 @@ class frmSovaki final : public toolkit::Form {
 
   // Month display.
   void ShowMonth();
+  void ShowDays();
 
   // Layout.
   void ArrangeControls();
