@@ -10,8 +10,8 @@
 
 #include "about/program_icon.h"
 #include "app/font_setup.h"
-#include "mainwindow/frm_sovaki.h"
 #include "app/print_command.h"
+#include "mainwindow/frm_sovaki.h"
 #include "toolkit/qt/qt_color_dialog.h"
 #include "toolkit/qt/qt_file_system.h"
 #include "toolkit/qt/qt_font_dialog.h"
@@ -77,9 +77,9 @@ int main(int argc, char** argv) {
   const sovaki::SysInfoServices sysInfo{*registry, fileSystem, starter, messageBox};
 
   sovaki::frmSovaki* window = nullptr;
-  auto printYear = [&printer, &window](int16_t year, int16_t weekdayMode) {
+  auto printYear = [&printer, &window](int16_t year, int16_t weekdayMode, bool showHolidays) {
     if (!printer) printer = std::make_unique<sovaki::toolkit::QtPrinter>();
-    sovaki::printing::PrintYearSheetFromWindow(*printer, window, year, weekdayMode);
+    sovaki::printing::PrintYearSheetFromWindow(*printer, window, year, weekdayMode, showHolidays);
   };
   window = new sovaki::frmSovaki({clock, fontDialog, colorDialog, printYear, sysInfo});
   window->setAttribute(Qt::WA_DeleteOnClose);

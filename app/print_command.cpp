@@ -8,11 +8,11 @@
 namespace sovaki::printing {
 
 void PrintYearSheetFromWindow(toolkit::QtPrinter& printer, QWidget* owner, int16_t year,
-                              int16_t weekdayMode) {
+                              int16_t weekdayMode, bool showHolidays) {
   // The job's title, and the name the dialog offers for a PDF file.
   printer.Device().setDocName(QStringLiteral("Sovaki-%1").arg(year));
   toolkit::QtPrintDialog dialog(printer, owner);
-  PrintYearSheet(dialog, printer, year, weekdayMode);
+  PrintYearSheet(dialog, printer, year, weekdayMode, showHolidays);
 }
 
 }  // namespace sovaki::printing

@@ -14,6 +14,6 @@ namespace sovaki::printing {
 // printer for the whole run: the dialog then reopens on the printer and the
 // file last chosen.
 void PrintYearSheetFromWindow(toolkit::QtPrinter& printer, QWidget* owner, int16_t year,
-                              int16_t weekdayMode);
+                              int16_t weekdayMode, bool showHolidays = false);
 
 }  // namespace sovaki::printing

@@ -44,7 +44,7 @@ struct Window {
   toolkit::QtProgramStarter starter;
   toolkit::QtMessageBox messages{nullptr};
   SysInfoServices sysInfo{*registry, files, starter, messages};
-  frmSovaki form{{clock, fonts, colors, [](int16_t, int16_t) {}, sysInfo}};
+  frmSovaki form{{clock, fonts, colors, [](int16_t, int16_t, bool) {}, sysInfo}};
   Window() {
     form.Show();
     QApplication::processEvents();

@@ -1,5 +1,5 @@
-// The weekday-name mode, the faces of the numbers and of the headings, and
-// the background colour.
+// The weekday-name mode, the faces of the numbers and of the headings, the
+// background colour, and the holidays shown red.
 #include <array>
 
 #include "mainwindow/frm_sovaki.h"
@@ -43,6 +43,13 @@ void frmSovaki::SetWeekdayMode(int16_t mode) {
   state_.WeekdayMode = mode;
   // The size of the day numbers depends on the mode.
   ArrangeControls();
+  ShowMonth();
+}
+
+void frmSovaki::SetShowHolidays(bool show) {
+  mnuSyukuzitu->SetChecked(show);
+  state_.ShowHolidays = show;
+  // Only colours change, so the layout stays as it is.
   ShowMonth();
 }
 

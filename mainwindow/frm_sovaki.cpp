@@ -45,8 +45,11 @@ void frmSovaki::ConnectCommands() {
   mnuFS->Click = [this] { ChooseNumberFont(); };
   mnuFR->Click = [this] { ChooseHeadingFont(); };
   mnuBColor->Click = [this] { ChooseBackColor(); };
+  mnuSyukuzitu->Click = [this] { SetShowHolidays(!state_.ShowHolidays); };
   mnuQuit->Click = [this] { Quit(); };
-  mnuPrintItem->Click = [this] { services_.PrintYear(state_.CurYear, state_.WeekdayMode); };
+  mnuPrintItem->Click = [this] {
+    services_.PrintYear(state_.CurYear, state_.WeekdayMode, state_.ShowHolidays);
+  };
   mnuVerItem->Click = [this] { ShowAbout(); };
 }
 

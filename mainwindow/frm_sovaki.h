@@ -51,6 +51,7 @@ class frmSovaki final : public toolkit::Form {
   toolkit::MenuItem* mnuFR;
   toolkit::MenuItem* mnuFS;
   toolkit::MenuItem* mnuBColor;
+  toolkit::MenuItem* mnuSyukuzitu;
 
  protected:
   void Initialize() override;
@@ -87,6 +88,7 @@ class frmSovaki final : public toolkit::Form {
   void ChooseNumberFont();
   void ChooseHeadingFont();
   void ChooseBackColor();
+  void SetShowHolidays(bool show);
 
   MainWindowServices services_;
   CalendarState state_;

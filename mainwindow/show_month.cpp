@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calendar/calendar.h"
+#include "calendar/holidays.h"
 #include "mainwindow/frm_sovaki.h"
 
 namespace sovaki {
@@ -11,7 +12,8 @@ void frmSovaki::ShowMonth() {
   lblNen->SetCaption(std::to_string(state_.CurYear));
   lblGetu->SetCaption(std::to_string(state_.CurMonth));
 
-  const MonthGrid grid = ComputeMonthGrid(state_.CurYear, state_.CurMonth, state_.WeekdayMode);
+  MonthGrid grid = ComputeMonthGrid(state_.CurYear, state_.CurMonth, state_.WeekdayMode);
+  if (state_.ShowHolidays) MarkHolidays(grid);
 
   for (int c = 0; c < 42; ++c) {
     lblHN[c]->SetCaption({});

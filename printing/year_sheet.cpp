@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calendar/calendar.h"
+#include "calendar/holidays.h"
 #include "printing/month_block.h"
 #include "printing/sheet_layout.h"
 #include "printing/sheet_text.h"
@@ -48,7 +49,7 @@ void PrintHeading(toolkit::Printer& printer, int16_t year) {
 }  // namespace
 
 void PrintYearSheet(toolkit::PrintDialog& dialog, toolkit::Printer& printer, int16_t year,
-                    int16_t weekdayMode) {
+                    int16_t weekdayMode, bool showHolidays) {
   try {
     printer.SetFontTransparent(true);
     dialog.ShowPrinter(kPrintDialogFlags);
@@ -59,7 +60,9 @@ void PrintYearSheet(toolkit::PrintDialog& dialog, toolkit::Printer& printer, int
     SetOrigin(printer);
     PrintHeading(printer, year);
     for (int16_t month = 1; month <= 12; ++month) {
-      PrintMonthBlock(printer, ComputeMonthGrid(year, month, weekdayMode), weekdayMode);
+      MonthGrid grid = ComputeMonthGrid(year, month, weekdayMode);
+      if (showHolidays) MarkHolidays(grid);
+      PrintMonthBlock(printer, grid, weekdayMode);
     }
     printer.EndDoc();
   } catch (const std::exception&) {

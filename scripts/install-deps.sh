@@ -23,6 +23,8 @@ packages=(
   faketime
   # print queue tests
   cups cups-client printer-driver-cups-pdf
+  # an independent list of Japan's holidays for the cross-check
+  python3-holidays
   # packaging checks
   desktop-file-utils appstream dpkg-dev file
 )

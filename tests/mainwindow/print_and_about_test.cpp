@@ -22,7 +22,8 @@ TEST_F(PrintAndAboutTest, PrintsTheYearShownAndChangesNothing) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
 
-  const std::vector<std::pair<int16_t, int16_t>> expected = {{2025, 1}, {2025, 1}};
+  const std::vector<std::tuple<int16_t, int16_t, bool>> expected = {{2025, 1, false},
+                                                                    {2025, 1, false}};
   EXPECT_EQ(printed_, expected);
   EXPECT_EQ(w.State().CurYear, 2025);
   EXPECT_EQ(w.State().CurMonth, 5);
