@@ -155,7 +155,12 @@ TEST_F(DisplayOptionsTest, BackgroundColourGoesToTheWindow) {
   colorDialog_.answer = 0x00336699;
   w.mnuBColor->Action().trigger();
   EXPECT_EQ(w.BackColor(), 0x00336699u);
-  EXPECT_EQ(colorDialog_.flagsSeen, (std::vector<uint32_t>{2, 2}));
+  colorDialog_.answer.reset();
+  w.mnuBColor->Action().trigger();  // cancelled again
+  EXPECT_EQ(w.BackColor(), 0x00336699u);
+  EXPECT_EQ(colorDialog_.flagsSeen, (std::vector<uint32_t>{2, 2, 2}));
+  // The dialog opens on the colour in use: the created one, then the choice.
+  EXPECT_EQ(colorDialog_.initialSeen, (std::vector<uint32_t>{0x00D4F4FF, 0x00D4F4FF, 0x00336699}));
 
   // The band keeps its green: a pixel of the band and one of the grid.
   const QImage image = w.grab().toImage();
