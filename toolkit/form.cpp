@@ -4,7 +4,8 @@
 #include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPalette>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QWheelEvent>
 #include <algorithm>
@@ -15,11 +16,32 @@
 #include "toolkit/twips.h"
 
 namespace sovaki::toolkit {
+namespace {
 
-Form::Form(QWidget* owner) : QMainWindow(owner), client_(new QWidget(this)) {
+// The inner area paints the form's background colour itself rather than
+// taking it into its palette: a palette passes down to every control, and
+// the style would draw the buttons' frames from it.
+class InnerArea final : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+  void SetColor(const QColor& color) {
+    color_ = color;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override { QPainter(this).fillRect(event->rect(), color_); }
+
+ private:
+  QColor color_;
+};
+
+}  // namespace
+
+Form::Form(QWidget* owner) : QMainWindow(owner), client_(new InnerArea(this)) {
   InstallAccessibleInterfaces();
   setCentralWidget(client_);
-  client_->setAutoFillBackground(true);
   SetBackColor(backColor_);
 }
 
@@ -76,9 +98,7 @@ void Form::SetCaption(const std::string& caption) {
 
 void Form::SetBackColor(uint32_t color) {
   backColor_ = color;
-  QPalette palette = client_->palette();
-  palette.setColor(QPalette::Window, ToQColor(color));
-  client_->setPalette(palette);
+  static_cast<InnerArea*>(client_)->SetColor(ToQColor(color));
 }
 
 float Form::Width() const { return static_cast<float>(PixelsToTwipsX(frameGeometry().width())); }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QSysInfo>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -61,7 +63,7 @@ TEST_F(AboutBoxTest, AsCreatedAndLoaded) {
 
     const struct {
       toolkit::Label* label;
-      const char* caption;
+      const char* caption;  // nullptr: the running system's name
       const char* face;
       double size;
       bool bold;
@@ -69,18 +71,26 @@ TEST_F(AboutBoxTest, AsCreatedAndLoaded) {
     } kLabels[] = {
         {a.lblTitle, "Sovaki", "ＭＳ ゴシック", 12.75, true, 1050, 150, 3765, 360},
         {a.lblVersion, "Version 1.10", "Arial", 11.25, false, 1080, 480, 3045, 360},
-        {a.lblOS, "For Microsoft Windows 98", "Arial", 11.25, false, 1080, 720, 3045, 360},
+        {a.lblOS, nullptr, "Arial", 11.25, false, 1080, 720, 3045, 360},
         {a.lblDescription, "© 2026 The Sovaki authors", "Arial", 11.25, false, 1080, 960, 3405,
          360},
     };
     for (const auto& l : kLabels) {
-      SCOPED_TRACE(l.caption);
-      EXPECT_EQ(l.label->Caption(), l.caption);
+      SCOPED_TRACE(l.label->Caption());
+      if (l.caption != nullptr) EXPECT_EQ(l.label->Caption(), l.caption);
       EXPECT_EQ(l.label->Font().Name, l.face);
       EXPECT_EQ(l.label->Font().Size, l.size);
       EXPECT_EQ(l.label->Font().Bold, l.bold);
       ExpectPlace(*l.label, l.left, l.top, l.width, l.height);
     }
+
+    // The running system, by its own name, shortened where it would not fit.
+    const QString system = QStringLiteral("For ") + QSysInfo::prettyProductName();
+    const QString os = QString::fromStdString(a.lblOS->Caption());
+    EXPECT_TRUE(os == system || (os.endsWith(QChar(0x2026)) && system.startsWith(os.chopped(1))))
+        << a.lblOS->Caption();
+    EXPECT_LE(QFontMetrics(toolkit::ToQFont(a.lblOS->Font())).horizontalAdvance(os),
+              a.lblOS->width());
 
     ExpectPlace(*a.picIcon, 300, 300, 480, 480);
     EXPECT_EQ(a.cmdOK->text().toStdString(), "OK");
