@@ -7,12 +7,12 @@
 #include <QFontMetrics>
 #include <QSysInfo>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "about/frm_sovaki_about.h"
 #include "tests/about/fake_registry.h"
 #include "tests/about/fake_services.h"
+#include "tests/support/modal.h"
 #include "toolkit/twips.h"
 
 namespace sovaki {
@@ -25,14 +25,13 @@ class AboutBoxTest : public ::testing::Test {
   void ShowAbout(const std::function<void(frmSovakiAbout&)>& whileOpen) {
     frmSovakiAbout about(services_);
     bool ran = false;
-    QTimer::singleShot(0, [&] {
-      ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
-      EXPECT_EQ(QApplication::activeModalWidget(), &about);
-      whileOpen(about);
-      ran = true;
-    });
-    QTimer::singleShot(5000, &about, [&] { about.close(); });  // never hang the suite
-    about.ShowModal(nullptr);
+    testing::WhileModal<frmSovakiAbout>([&] { about.ShowModal(nullptr); },
+                                        [&](frmSovakiAbout& shown) {
+                                          ASSERT_EQ(&shown, &about);
+                                          ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+                                          whileOpen(about);
+                                          ran = true;
+                                        });
     EXPECT_TRUE(ran);
     EXPECT_FALSE(about.isVisible());
   }
