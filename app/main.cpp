@@ -4,12 +4,12 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "about/program_icon.h"
 #include "app/font_setup.h"
+#include "app/platform_start.h"
 #include "app/print_command.h"
 #include "mainwindow/frm_sovaki.h"
 #include "toolkit/qt/qt_color_dialog.h"
@@ -20,31 +20,13 @@
 #include "toolkit/qt/system_clock.h"
 #include "toolkit/registry.h"
 
-namespace {
-
-bool HasDisplay() {
-  // Qt aborts without a display; an explicit platform (offscreen, for
-  // example) needs none.
-  for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-    const char* value = std::getenv(variable);
-    if (value && *value) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-#ifndef _WIN32
-  if (!HasDisplay()) {
-    std::fprintf(stderr,
-                 "sovaki: no display found; set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to "
-                 "the display to open the window on\n");
-    return 1;
-  }
-#endif
   sovaki::InstallFontSubstitutions();
+  // Every way of having no usable display (none named, a dead one, a
+  // platform that is not installed) ends in one line and status 1.
+  std::optional<sovaki::PlatformStartGuard> platformStart(std::in_place);
   QApplication app(argc, argv);
+  platformStart.reset();
   QApplication::setApplicationName("Sovaki");
   QApplication::setDesktopFileName(QStringLiteral("io.github.sovaki.Sovaki"));
   QApplication::setWindowIcon(sovaki::ProgramIcon());

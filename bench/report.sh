@@ -7,8 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-release}
 
-bash scripts/install-deps.sh
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+bash scripts/install-deps.sh --test
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSOVAKI_BUILD_TESTS=ON >/dev/null
 cmake --build "$build" --target sovaki time_to_window bare_qt_window sovaki_bench_window \
   sovaki_bench_print sovaki_bench_calendar >/dev/null
 

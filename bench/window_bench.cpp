@@ -32,7 +32,7 @@ class NoFontDialog final : public toolkit::FontDialog {
 
 class NoColorDialog final : public toolkit::ColorDialog {
  public:
-  uint32_t ShowColor(uint32_t) override { return 0; }
+  uint32_t ShowColor(uint32_t initial, uint32_t) override { return initial; }
 };
 
 struct Window {

@@ -75,7 +75,11 @@ void frmSovaki::ChooseHeadingFont() {
 
 void frmSovaki::ChooseBackColor() {
   try {
-    SetBackColor(services_.ColorDialog.ShowColor(toolkit::kCcFullOpen));
+    // Opened on the colour in use, so that confirming at once changes
+    // nothing (opened on black, it would hide the numbers).
+    SetBackColor(services_.ColorDialog.ShowColor(BackColor(), toolkit::kCcFullOpen));
+    // Today's mark keeps its contrast with the new colour.
+    ShowDays();
   } catch (const toolkit::Error&) {
     // Cancelled: the colour stays.
   }

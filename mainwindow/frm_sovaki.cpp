@@ -1,6 +1,7 @@
 #include "mainwindow/frm_sovaki.h"
 
 #include "about/program_icon.h"
+#include "toolkit/date_watch.h"
 
 namespace sovaki {
 
@@ -11,6 +12,9 @@ frmSovaki::frmSovaki(const MainWindowServices& services) : services_(services) {
   CreateControls();
   CreateMenus();
   ConnectCommands();
+  ConnectKeys();
+  // Today's cell changes at midnight without any command.
+  (new toolkit::DateWatch(services_.Clock, this))->Changed = [this] { ShowDays(); };
   SetInnerSize(3780, 4170);
 }
 

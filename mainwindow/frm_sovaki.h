@@ -57,11 +57,13 @@ class frmSovaki final : public toolkit::Form {
   void Initialize() override;
   void Load() override;
   void Resize() override;
+  void MouseWheel(int notches, bool control) override;
 
  private:
   void CreateControls();
   void CreateMenus();
   void ConnectCommands();
+  void ConnectKeys();
 
   // Navigation.
   void LoadSteps();
@@ -75,6 +77,7 @@ class frmSovaki final : public toolkit::Form {
 
   // Month display.
   void ShowMonth();
+  void ShowDays();
 
   // Layout.
   void ArrangeControls();

@@ -1,5 +1,5 @@
-// The one writer of the month into the window: captions and text colours
-// only.
+// The one writer of the month into the window: captions and text colours,
+// then the texts and the mark of show_days.cpp.
 #include <string>
 
 #include "calendar/calendar.h"
@@ -28,6 +28,7 @@ void frmSovaki::ShowMonth() {
     lblHN[c]->SetCaption(std::string(cell.DayText));
     if (state_.WeekdayMode > 0) lblSY[c]->SetCaption(std::string(cell.WeekdayText));
   }
+  ShowDays();
 }
 
 }  // namespace sovaki

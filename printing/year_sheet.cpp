@@ -13,7 +13,9 @@ namespace sovaki::printing {
 namespace {
 
 // No selection and no page range to choose, copies and collation left to
-// the driver, no print-to-file box.
+// the driver, and the print-to-file box hidden where the dialog can hide it:
+// on Windows. Elsewhere the dialog keeps print to file (PDF), the only way
+// to print on a machine without a print queue.
 constexpr uint32_t kPrintDialogFlags = toolkit::kPdNoSelection | toolkit::kPdNoPageNums |
                                        toolkit::kPdUseDevModeCopiesAndCollate |
                                        toolkit::kPdHidePrintToFile;

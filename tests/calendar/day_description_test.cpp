@@ -1,0 +1,71 @@
+// The whole-day text on days whose weekday, label and lunar date are known,
+// a leap month among them, and the cell that is today.
+#include "calendar/day_description.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calendar/calendar.h"
+
+namespace sovaki {
+namespace {
+
+const GridCell& CellOfDay(const MonthGrid& grid, int day) {
+  for (const GridCell& cell : grid.Cells) {
+    if (cell.Day == day) return cell;
+  }
+  ADD_FAILURE() << "day " << day << " in no cell";
+  return grid.Cells[0];
+}
+
+TEST(DayDescription, ReadsTheWholeDay) {
+  const struct {
+    int year, month, day;
+    bool isToday;
+    const char* text;
+  } kCases[] = {
+      {2026, 12, 20, false, "2026年12月20日 日曜日 仏滅 旧暦11月12日"},
+      {2026, 12, 20, true, "今日 2026年12月20日 日曜日 仏滅 旧暦11月12日"},
+      {2024, 1, 1, false, "2024年1月1日 月曜日 赤口 旧暦11月20日"},
+      {2034, 1, 1, false, "2034年1月1日 日曜日 先負 旧暦閏11月11日"},
+      {1860, 1, 1, true, "今日 1860年1月1日 日曜日 友引 旧暦12月9日"},
+      {2099, 12, 31, false, "2099年12月31日 木曜日 赤口 旧暦11月20日"},
+  };
+  for (const auto& c : kCases) {
+    // Mode 0 too: the description never depends on the weekday captions.
+    for (int mode : {0, 1, 2}) {
+      const MonthGrid grid = ComputeMonthGrid(c.year, c.month, mode);
+      EXPECT_EQ(DayDescription(grid, CellOfDay(grid, c.day), c.isToday), c.text)
+          << c.year << "-" << c.month << "-" << c.day << " mode " << mode;
+    }
+  }
+}
+
+TEST(DayDescription, EmptyCellIsEmptyEvenIfToday) {
+  const MonthGrid grid = ComputeMonthGrid(2026, 12, 1);
+  for (const GridCell& cell : grid.Cells) {
+    if (cell.Day != 0) continue;
+    EXPECT_EQ(DayDescription(grid, cell, false), "");
+    EXPECT_EQ(DayDescription(grid, cell, true), "");
+  }
+}
+
+TEST(TodayCellIndex, FindsTodayOnlyInItsMonth) {
+  const MonthGrid grid = ComputeMonthGrid(2026, 12, 1);
+  const struct {
+    CivilDate today;
+    bool inGrid;
+  } kCases[] = {
+      {{2026, 12, 1}, true},   {{2026, 12, 20}, true},  {{2026, 12, 31}, true},
+      {{2026, 11, 20}, false}, {{2027, 12, 20}, false}, {{2025, 12, 20}, false},
+  };
+  for (const auto& c : kCases) {
+    const auto index = TodayCellIndex(grid, c.today);
+    ASSERT_EQ(index.has_value(), c.inGrid) << c.today.Year << "-" << c.today.Month;
+    if (index) EXPECT_EQ(grid.Cells[*index].Day, c.today.Day);
+  }
+}
+
+}  // namespace
+}  // namespace sovaki
