@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <set>
+#include <string>
 
 #include "calendar/holidays.h"
 #include "tests/mainwindow/window_fixture.h"
@@ -115,6 +116,29 @@ TEST_F(HolidaysOptionTest, UncheckingRestoresThePictureToThePixel) {
   const QImage june = w.grab().toImage();
   w.mnuSyukuzitu->Action().trigger();
   EXPECT_EQ(w.grab().toImage(), june);
+}
+
+TEST_F(HolidaysOptionTest, HoverTextAndDescriptionNameTheHolidayCheckedOrNot) {
+  Open({2019, 5, 15});
+  frmSovaki& w = Window();
+  const MonthGrid may = ComputeMonthGrid(2019, 5, 0);
+  const struct {
+    int day;
+    const char* ending;  // after the lunar date; nullptr: no holiday
+  } kCases[] = {{1, " 天皇の即位の日"}, {2, " 国民の休日"}, {6, " 振替休日"}, {7, nullptr}};
+  for (bool checked : {false, true}) {
+    ASSERT_EQ(w.State().ShowHolidays, checked);
+    for (const auto& c : kCases) {
+      SCOPED_TRACE(::testing::Message() << "day " << c.day << (checked ? " checked" : ""));
+      int cell = 0;
+      while (w.lblHN[cell]->Caption() != std::to_string(c.day)) ++cell;
+      const std::string tip = w.lblHN[cell]->toolTip().toStdString();
+      EXPECT_EQ(w.lblHN[cell]->accessibleDescription().toStdString(), tip);
+      const std::string lunar = LunarDateText(may.Cells[cell].LunarDate);
+      EXPECT_TRUE(tip.ends_with(lunar + (c.ending != nullptr ? c.ending : ""))) << tip;
+    }
+    w.mnuSyukuzitu->Action().trigger();
+  }
 }
 
 TEST_F(HolidaysOptionTest, TheSheetIsPrintedWithTheOptionAsShown) {
