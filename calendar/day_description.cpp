@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "calendar/holidays.h"
+
 namespace sovaki {
 namespace {
 
@@ -26,6 +28,13 @@ std::string DayDescription(const MonthGrid& grid, const GridCell& cell, bool isT
   text += DayLabelNames[static_cast<std::size_t>(cell.DayLabel)];
   text += ' ';
   text += LunarDateText(cell.LunarDate);
+  // Named whether or not the window colours holidays: the name is part of
+  // the day, the colour only a display choice.
+  const std::string_view holiday = HolidayOf(grid.Year, grid.Month, cell.Day);
+  if (!holiday.empty()) {
+    text += ' ';
+    text += holiday;
+  }
   return text;
 }
 

@@ -14,7 +14,8 @@ namespace sovaki {
 inline constexpr std::string_view kTodayWord = "今日";
 
 // "2026年12月20日 日曜日 仏滅 旧暦11月12日", with "今日 " before it when
-// `isToday`; empty for an empty cell.
+// `isToday`, and with the holiday's name after it on a holiday:
+// "2027年1月1日 金曜日 先勝 旧暦11月24日 元日". Empty for an empty cell.
 std::string DayDescription(const MonthGrid& grid, const GridCell& cell, bool isToday = false);
 
 // The index 0..41 of the cell that shows `today`, or none when the grid is

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,66 @@ TEST_F(YearSheetTest, TwoDigitDaysInTheFirstColumnStartLeftOfTheOrigin) {
       std::min_element(printer_.Outputs.begin(), printer_.Outputs.end(),
                        [](const PrintedText& a, const PrintedText& b) { return a.X < b.X; });
   EXPECT_EQ(leftmost->X, -2);
+}
+
+// The days of a block whose number is red, each checked to have its weekday
+// name, when shown, in the same colour.
+std::set<int> RedDays(const std::vector<PrintedText>& block, int16_t weekdayMode) {
+  const size_t days = weekdayMode == 0 ? block.size() - 8 : (block.size() - 8) / 2;
+  std::set<int> red;
+  for (size_t i = 0; i < days; ++i) {
+    const PrintedText& number = block[8 + i];
+    if (weekdayMode > 0) {
+      EXPECT_EQ(block[8 + days + i].Color, number.Color) << number.Text;
+    }
+    if (number.Color == kRed) red.insert(static_cast<int>(i) + 1);
+  }
+  return red;
+}
+
+TEST_F(YearSheetTest, HolidaysAreRedOnlyWithTheOptionAndChangeNoOtherCall) {
+  const struct {
+    int16_t year;
+    int month;
+    std::set<int> sundays;
+    std::set<int> holidays;
+  } kCases[] = {
+      {2019, 4, {7, 14, 21, 28}, {29, 30}},
+      {2019, 5, {5, 12, 19, 26}, {1, 2, 3, 4, 5, 6}},
+      {2019, 6, {2, 9, 16, 23, 30}, {}},
+      {2026, 9, {6, 13, 20, 27}, {21, 22, 23}},
+  };
+  for (const auto& c : kCases) {
+    for (int16_t mode = 0; mode <= 2; ++mode) {
+      SCOPED_TRACE(::testing::Message() << c.year << "-" << c.month << " mode " << mode);
+      RecordingPrinter off;
+      ScriptedPrintDialog offDialog(off.Log);
+      PrintYearSheet(offDialog, off, c.year, mode, false);
+      RecordingPrinter plain;
+      ScriptedPrintDialog plainDialog(plain.Log);
+      PrintYearSheet(plainDialog, plain, c.year, mode);
+      RecordingPrinter on;
+      ScriptedPrintDialog onDialog(on.Log);
+      PrintYearSheet(onDialog, on, c.year, mode, true);
+
+      // Off is the sheet without the option, call for call.
+      EXPECT_EQ(off.Log, plain.Log);
+      // On differs only in colours, and only to red.
+      ASSERT_EQ(on.Log.size(), off.Log.size());
+      for (size_t k = 0; k < on.Log.size(); ++k) {
+        if (on.Log[k] == off.Log[k]) continue;
+        EXPECT_EQ(on.Log[k], "ForeColor=255") << k;
+        EXPECT_EQ(off.Log[k], "ForeColor=0") << k;
+      }
+
+      printer_.Outputs = off.Outputs;
+      EXPECT_EQ(RedDays(Block(c.month), mode), c.sundays);
+      printer_.Outputs = on.Outputs;
+      std::set<int> red = c.sundays;
+      red.insert(c.holidays.begin(), c.holidays.end());
+      EXPECT_EQ(RedDays(Block(c.month), mode), red);
+    }
+  }
 }
 
 TEST_F(YearSheetTest, ACancelledDialogPrintsNothing) {
