@@ -9,9 +9,10 @@
 #include <memory>
 
 #include "about/program_icon.h"
+#include "app/dialog_memory.h"
 #include "app/font_setup.h"
-#include "mainwindow/frm_sovaki.h"
 #include "app/print_command.h"
+#include "mainwindow/frm_sovaki.h"
 #include "toolkit/qt/qt_color_dialog.h"
 #include "toolkit/qt/qt_file_system.h"
 #include "toolkit/qt/qt_font_dialog.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
   }
 #endif
   sovaki::InstallFontSubstitutions();
+  sovaki::KeepDialogMemoryInProcess();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Sovaki");
   QApplication::setDesktopFileName(QStringLiteral("io.github.sovaki.Sovaki"));
