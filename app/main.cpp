@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "about/program_icon.h"
+#include "app/dialog_memory.h"
 #include "app/font_setup.h"
 #include "app/platform_start.h"
 #include "app/print_command.h"
@@ -22,6 +23,7 @@
 
 int main(int argc, char** argv) {
   sovaki::InstallFontSubstitutions();
+  sovaki::KeepDialogMemoryInProcess();
   // Every way of having no usable display (none named, a dead one, a
   // platform that is not installed) ends in one line and status 1.
   std::optional<sovaki::PlatformStartGuard> platformStart(std::in_place);
