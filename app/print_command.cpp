@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "printing/year_sheet.h"
+#include "toolkit/qt/qt_message_box.h"
 #include "toolkit/qt/qt_print_dialog.h"
 
 namespace sovaki::printing {
@@ -12,7 +13,8 @@ void PrintYearSheetFromWindow(toolkit::QtPrinter& printer, QWidget* owner, int16
   // The job's title, and the name the dialog offers for a PDF file.
   printer.Device().setDocName(QStringLiteral("Sovaki-%1").arg(year));
   toolkit::QtPrintDialog dialog(printer, owner);
-  PrintYearSheet(dialog, printer, year, weekdayMode);
+  toolkit::QtMessageBox messageBox(owner);
+  PrintYearSheet(dialog, printer, messageBox, year, weekdayMode);
 }
 
 }  // namespace sovaki::printing

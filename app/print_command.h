@@ -10,7 +10,8 @@ class QWidget;
 
 namespace sovaki::printing {
 
-// The year sheet of `year`, with the print dialog owned by `owner`. Keep one
+// The year sheet of `year`, with the print dialog and the message of a failed
+// print owned by `owner`. Keep one
 // printer for the whole run: the dialog then reopens on the printer and the
 // file last chosen.
 void PrintYearSheetFromWindow(toolkit::QtPrinter& printer, QWidget* owner, int16_t year,

@@ -26,7 +26,7 @@ const std::string kPropGothicFace = "ＭＳ Ｐゴシック";
 class YearSheetTest : public ::testing::Test {
  protected:
   void PrintSheet(int16_t year, int16_t weekdayMode) {
-    PrintYearSheet(dialog_, printer_, year, weekdayMode);
+    PrintYearSheet(dialog_, printer_, messages_, year, weekdayMode);
   }
 
   // The outputs of one month's block, from its month number (the only
@@ -43,6 +43,7 @@ class YearSheetTest : public ::testing::Test {
 
   RecordingPrinter printer_;
   ScriptedPrintDialog dialog_{printer_.Log};
+  LoggingMessageBox messages_{printer_.Log};
 };
 
 TEST_F(YearSheetTest, RunsTheDialogThenOpensThePageThenSetsTheOriginBeforeTheHeading) {
@@ -81,9 +82,10 @@ TEST_F(YearSheetTest, ScaleTopPlacesTheSheetFromThePapersTopEdge) {
   for (const auto& c : kCases) {
     RecordingPrinter printer;
     ScriptedPrintDialog dialog(printer.Log);
+    LoggingMessageBox messages(printer.Log);
     printer.TwipsPerPixel = c.twipsPerPixelY;
     printer.PhysicalOffsetY = c.offsetPixels;
-    PrintYearSheet(dialog, printer, 2024, 0);
+    PrintYearSheet(dialog, printer, messages, 2024, 0);
     EXPECT_THAT(printer.Log, Contains(c.scaleTop)) << c.twipsPerPixelY << " x " << c.offsetPixels;
   }
 }
@@ -211,15 +213,16 @@ TEST_F(YearSheetTest, TwoDigitDaysInTheFirstColumnStartLeftOfTheOrigin) {
   EXPECT_EQ(leftmost->X, -2);
 }
 
-TEST_F(YearSheetTest, ACancelledDialogPrintsNothing) {
+TEST_F(YearSheetTest, ACancelledDialogPrintsNothingAndSaysNothing) {
   dialog_.Cancel = true;
   EXPECT_NO_THROW(PrintSheet(2024, 1));
   EXPECT_TRUE(printer_.Outputs.empty());
   EXPECT_THAT(printer_.Log, Not(Contains("PaperSize=9")));
   EXPECT_THAT(printer_.Log, Not(Contains("EndDoc")));
+  EXPECT_EQ(printer_.Log.back(), "Abort");
 }
 
-TEST_F(YearSheetTest, APrinterFailingPartWayAbortsTheDocument) {
+TEST_F(YearSheetTest, APrinterFailingPartWayAbortsTheDocumentThenSaysSoOnce) {
   // 2024 without weekday names: 2 + 12 x 8 + 366 outputs.
   const struct {
     int failAtOutput;
@@ -229,10 +232,17 @@ TEST_F(YearSheetTest, APrinterFailingPartWayAbortsTheDocument) {
     SCOPED_TRACE(c.failAtOutput);
     RecordingPrinter printer;
     ScriptedPrintDialog dialog(printer.Log);
+    LoggingMessageBox messages(printer.Log);
     printer.FailAtOutput = c.failAtOutput;
     printer.FailAtEndDoc = c.failAtEndDoc;
-    EXPECT_NO_THROW(PrintYearSheet(dialog, printer, 2024, 0));
-    EXPECT_EQ(printer.Log.back(), "Abort");
+    EXPECT_NO_THROW(PrintYearSheet(dialog, printer, messages, 2024, 0));
+    // The one message, after the abort, gives the printer's own reason.
+    ASSERT_GE(printer.Log.size(), 2u);
+    EXPECT_EQ(printer.Log.end()[-2], "Abort");
+    EXPECT_EQ(printer.Log.back(), "Message(Sovaki|印刷できませんでした。\n\nprinter failed)");
+    EXPECT_EQ(std::count_if(printer.Log.begin(), printer.Log.end(),
+                            [](const std::string& entry) { return entry.starts_with("Message"); }),
+              1);
     EXPECT_EQ(printer.Outputs.size(), c.failAtEndDoc ? 464u : c.failAtOutput - 1u);
     if (!c.failAtEndDoc) {
       EXPECT_THAT(printer.Log, Not(Contains("EndDoc")));
