@@ -1,5 +1,7 @@
 #include "toolkit/qt/cups_client.h"
 
+#include <type_traits>
+
 #ifndef _WIN32
 #include <dlfcn.h>
 #endif
@@ -16,24 +18,21 @@ struct Library {
   void (*SetServer)(const char*) = nullptr;
 };
 
-template <typename Function>
-void Resolve(void* handle, const char* name, Function& function) {
-#ifndef _WIN32
-  function = reinterpret_cast<Function>(dlsym(handle, name));
-#endif
-}
-
 const Library& Cups() {
   static const Library library = [] {
     Library l;
 #ifndef _WIN32
     // Never closed: Qt's print support holds the same library for the run.
     if (void* handle = dlopen("libcups.so.2", RTLD_LAZY | RTLD_LOCAL)) {
-      Resolve(handle, "cupsLastError", l.LastError);
-      Resolve(handle, "cupsLastErrorString", l.LastErrorString);
-      Resolve(handle, "cupsServer", l.Server);
-      Resolve(handle, "ippPort", l.Port);
-      Resolve(handle, "cupsSetServer", l.SetServer);
+      const auto resolve = [handle](const char* name, auto& function) {
+        function =
+            reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+      };
+      resolve("cupsLastError", l.LastError);
+      resolve("cupsLastErrorString", l.LastErrorString);
+      resolve("cupsServer", l.Server);
+      resolve("ippPort", l.Port);
+      resolve("cupsSetServer", l.SetServer);
     }
 #endif
     return l;
