@@ -47,7 +47,7 @@ for _ in $(seq 1 25); do
   sleep 0.2
 done
 expect_lines "$out/next.txt" "described 2027: 年" "described 1: 月" \
-  "described 1: 2027年1月1日 金曜日 仏滅 旧暦11月24日"
+  "described 1: 2027年1月1日 金曜日 仏滅 旧暦11月24日 元日"
 grep -q '今日' "$out/next.txt" && fail "a day of January 2027 says it is today"
 
 send_keys ctrl+v

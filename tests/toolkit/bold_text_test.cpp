@@ -49,7 +49,9 @@ class BoldTextTest : public ::testing::Test {
     label->SetBounds(0, 0, 15000, 6000);
     label->SetCaption(caption);
     label->show();
-    const Ink ink = InkOf(label->grab().toImage());
+    // Grabbed through the inner area, which paints the background the
+    // transparent label is drawn on.
+    const Ink ink = InkOf(form_.Client()->grab(label->geometry()).toImage());
     delete label;
     return ink;
   }

@@ -4,10 +4,13 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
 #include <utility>
 
 #include "toolkit/color.h"
 #include "toolkit/error.h"
+#include "toolkit/qt/cups_client.h"
 #include "toolkit/twips.h"
 
 namespace sovaki::toolkit {
@@ -107,14 +110,9 @@ void QtPrinter::EndPage() {
   currentY_ = scaleTop_;
 }
 
-void QtPrinter::EndDoc() {
-  if (!pageBegun_) return;
-  const std::vector<PlacedText> page = std::exchange(page_, {});
-  EndPage();
-  // The print dialog may have set a page layout of its own.
-  printer_.setFullPage(true);
+void QtPrinter::Paint(QPaintDevice& device, const std::vector<PlacedText>& page) {
   QPainter painter;
-  if (!painter.begin(&printer_)) throw Error(kDeviceError, "the printer cannot start the document");
+  if (!painter.begin(&device)) throw Error(kDeviceError, "the printer cannot start the document");
   painter.setBackground(Qt::white);
   for (const PlacedText& item : page) {
     painter.setFont(item.Font);
@@ -123,6 +121,44 @@ void QtPrinter::EndDoc() {
     painter.drawText(item.Baseline, item.Text);
   }
   if (!painter.end()) throw Error(kDeviceError, "the printer cannot finish the document");
+}
+
+void QtPrinter::WritePdf(const std::vector<PlacedText>& page) {
+  // Qt's PDF engine never says that its file could not be written (a full
+  // disk, a folder gone), and leaves what it wrote. A save file reports the
+  // system's reason and keeps the old file, or none, when writing fails.
+  QSaveFile file(printer_.outputFileName());
+  if (!file.open(QIODevice::WriteOnly)) throw Error(kDeviceError, file.errorString().toStdString());
+  {
+    QPdfWriter writer(&file);
+    writer.setResolution(printer_.resolution());
+    QPageLayout layout = printer_.pageLayout();
+    layout.setMode(QPageLayout::FullPageMode);
+    writer.setPageLayout(layout);
+    writer.setTitle(printer_.docName());
+    writer.setCreator(printer_.creator());
+    writer.setPdfVersion(printer_.pdfVersion());
+    Paint(writer, page);
+  }
+  if (!file.commit()) throw Error(kDeviceError, file.errorString().toStdString());
+}
+
+void QtPrinter::EndDoc() {
+  if (!pageBegun_) return;
+  const std::vector<PlacedText> page = std::exchange(page_, {});
+  EndPage();
+  if (printer_.outputFormat() == QPrinter::PdfFormat) {
+    WritePdf(page);
+    return;
+  }
+  // The print dialog may have set a page layout of its own.
+  printer_.setFullPage(true);
+  Paint(printer_, page);
+  // Qt hands the job to CUPS as the painter ends and drops CUPS's answer: a
+  // queue that refuses jobs would pass for a printed sheet.
+  if (const std::string refused = cups::LastError(); !refused.empty()) {
+    throw Error(kDeviceError, refused);
+  }
 }
 
 void QtPrinter::Abort() noexcept { EndPage(); }

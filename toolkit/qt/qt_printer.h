@@ -62,6 +62,8 @@ class QtPrinter final : public Printer {
   QRect PrintableArea() const;
   void CheckNoPageBegun(const char* what) const;
   void EndPage();
+  static void Paint(QPaintDevice& device, const std::vector<PlacedText>& page);
+  void WritePdf(const std::vector<PlacedText>& page);
 
   QPrinter printer_;
   Font font_;
