@@ -1,7 +1,9 @@
 #include "about/frm_sovaki_about.h"
 
 #include <QApplication>
+#include <QSysInfo>
 
+#include "about/platform_line.h"
 #include "about/program_icon.h"
 #include "toolkit/color.h"
 
@@ -48,7 +50,11 @@ frmSovakiAbout::frmSovakiAbout(const SysInfoServices& services) : services_(serv
   picIcon = new toolkit::Picture(client, ProgramIcon().pixmap(32, 32), 300, 300);
   lblTitle = NewLabel(client, "Sovaki", kTitleFace, 1050, 150, 3765, 360);
   lblVersion = NewLabel(client, "Version", kTextFace, 1080, 480, 3045, 360);
-  lblOS = NewLabel(client, "For Microsoft Windows 98", kTextFace, 1080, 720, 3045, 360);
+  lblOS = NewLabel(client, "", kTextFace, 1080, 720, 3045, 360);
+  // Named by the running system itself: a fixed name would be wrong on
+  // every other system.
+  lblOS->SetCaption(
+      PlatformLine(QSysInfo::prettyProductName(), toolkit::ToQFont(kTextFace), lblOS->width()));
   lblDescription = NewLabel(client, "© 2026 The Sovaki authors", kTextFace, 1080, 960, 3405, 360);
   // Grey above white: one etched separator.
   Line1[1] = new toolkit::Line(client, 120, 1305, 4815, 1305, kEtchShadow, 1);

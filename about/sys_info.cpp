@@ -98,7 +98,9 @@ bool GetKeyValue(toolkit::Registry& registry, toolkit::RegistryRoot KeyRoot,
                               std::uint32_t{buffer[2]} << 16 | std::uint32_t{buffer[3]} << 24);
       break;
     default:
-      break;
+      // A value of another type holds no path the launcher could start:
+      // counted as not found, so that the next look-up is tried.
+      return false;
   }
   return true;
 }

@@ -12,10 +12,10 @@
 namespace sovaki {
 
 // Reads the value `SubKeyRef` of the key `KeyName` under `KeyRoot`. A string
-// value gives its text, a 32-bit number value its decimal text; a value of
-// another type leaves `KeyVal` as it was. Returns false, with `KeyVal` empty,
-// when the key or the value cannot be read or the value holds more than 1023
-// bytes. Throws toolkit::Error when the value fills the whole buffer without a
+// value gives its text, a 32-bit number value its decimal text. Returns
+// false, with `KeyVal` empty, when the key or the value cannot be read or the
+// value holds more than 1023 bytes; returns false with `KeyVal` as it was for
+// a value of another type. Throws toolkit::Error when the value fills the whole buffer without a
 // zero byte. The texts are bytes in the system's 8-bit code page.
 bool GetKeyValue(toolkit::Registry& registry, toolkit::RegistryRoot KeyRoot,
                  const std::string& KeyName, const std::string& SubKeyRef, std::string& KeyVal);

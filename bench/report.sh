@@ -7,8 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-release}
 
-bash scripts/install-deps.sh
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+bash scripts/install-deps.sh --test
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSOVAKI_BUILD_TESTS=ON >/dev/null
 cmake --build "$build" --target sovaki time_to_window bare_qt_window sovaki_bench_window \
   sovaki_bench_print sovaki_bench_calendar >/dev/null
 
@@ -35,6 +35,7 @@ sheet=$(median_of "$build/bench/sovaki_bench_print" 'BM_YearSheetToPdf/2')
 sheet_bytes=$(median_of "$build/bench/sovaki_bench_print" 'BM_YearSheetToPdf/2' pdf_bytes)
 grid0=$(median_of "$build/bench/sovaki_bench_calendar" 'mode:0' per_month)
 grid1=$(median_of "$build/bench/sovaki_bench_calendar" 'mode:1' per_month)
+holidays=$(median_of "$build/bench/sovaki_bench_calendar" BM_ComputeHolidays_AllYears)
 unset QT_QPA_PLATFORM
 resize=$(xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
   bash -c "$(declare -f median_of); median_of '$build/bench/sovaki_bench_window' BM_LayoutPassWithRepaint")
@@ -65,3 +66,5 @@ printf '| one year sheet to PDF (English names) | %s ms, %s kB | | | | ≤ 100 m
 printf '| ComputeMonthGrid per month, names hidden / shown | %s / %s ns | | | | ≤ 300 ns |\n' \
   "$(awk -v s="$grid0" 'BEGIN { printf "%.0f", s * 1e9 }')" \
   "$(awk -v s="$grid1" 'BEGIN { printf "%.0f", s * 1e9 }')"
+printf '| the holidays of 1948..2099 computed from the rules | %s ms | | | | < 1 ms |\n' \
+  "$(ms "$holidays")"

@@ -32,7 +32,7 @@ class NoFontDialog final : public toolkit::FontDialog {
 
 class NoColorDialog final : public toolkit::ColorDialog {
  public:
-  uint32_t ShowColor(uint32_t) override { return 0; }
+  uint32_t ShowColor(uint32_t initial, uint32_t) override { return initial; }
 };
 
 struct Window {
@@ -44,7 +44,7 @@ struct Window {
   toolkit::QtProgramStarter starter;
   toolkit::QtMessageBox messages{nullptr};
   SysInfoServices sysInfo{*registry, files, starter, messages};
-  frmSovaki form{{clock, fonts, colors, [](int16_t, int16_t) {}, sysInfo}};
+  frmSovaki form{{clock, fonts, colors, [](int16_t, int16_t, bool) {}, sysInfo}};
   Window() {
     form.Show();
     QApplication::processEvents();

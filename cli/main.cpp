@@ -89,7 +89,8 @@ int Run(const std::vector<std::string>& arguments) {
   if (line.Form == Form::kPdf) {
     const std::string output =
         line.OutputPath.value_or("Sovaki-" + std::to_string(*line.Year) + ".pdf");
-    const std::string failure = RunPdfProgram(*line.Year, line.WeekdayMode.value_or(0), output);
+    const std::string failure =
+        RunPdfProgram(*line.Year, line.WeekdayMode.value_or(0), line.Holidays, output);
     std::fprintf(stderr, "sovaki-cal: %s\n", failure.c_str());
     return kOutputFailed;
   }

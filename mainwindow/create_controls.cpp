@@ -51,8 +51,9 @@ void frmSovaki::CreateControls() {
     lblHN[i] = NewLabel(client, kNumberFace, toolkit::kSystemWindowText, 0, 0, 615, 495);
   }
   for (int i = 0; i < 42; ++i) {
-    // The first element was placed apart from the others when the window
-    // was designed.
+    // The first weekday cell is created at 240, 1440, the others at the
+    // origin. ArrangeControls places every cell in the window's first layout
+    // pass, before the window is seen, so only the controls as created differ.
     const float left = i == 0 ? 240 : 0;
     const float top = i == 0 ? 1440 : 0;
     lblSY[i] =

@@ -32,6 +32,9 @@ void frmSovaki::CreateMenus() {
   mnuFR = &AddItem(mnuFont, "六曜(&R)...", QKeySequence(Qt::CTRL | Qt::Key_R));
   mnuFS = &AddItem(mnuFont, "数字(&S)...", QKeySequence(Qt::CTRL | Qt::Key_S));
   mnuBColor = &AddItem(mnuHyozi, "背景色(&C)...", QKeySequence(Qt::CTRL | Qt::Key_C));
+  AddSeparator(mnuHyozi);
+  mnuSyukuzitu = &AddItem(mnuHyozi, "祝日を表示(&H)", QKeySequence(Qt::CTRL | Qt::Key_H));
+  mnuSyukuzitu->SetChecked(false);
 }
 
 }  // namespace sovaki

@@ -1,5 +1,5 @@
-// The weekday-name mode, the faces of the numbers and of the headings, and
-// the background colour.
+// The weekday-name mode, the faces of the numbers and of the headings, the
+// background colour, and the holidays shown red.
 #include <array>
 
 #include "mainwindow/frm_sovaki.h"
@@ -46,6 +46,13 @@ void frmSovaki::SetWeekdayMode(int16_t mode) {
   ShowMonth();
 }
 
+void frmSovaki::SetShowHolidays(bool show) {
+  mnuSyukuzitu->SetChecked(show);
+  state_.ShowHolidays = show;
+  // Only colours change, so the layout stays as it is.
+  ShowMonth();
+}
+
 void frmSovaki::ChooseNumberFont() {
   try {
     const toolkit::Font chosen = AskFont(services_.FontDialog, *lblHN[0]);
@@ -68,7 +75,11 @@ void frmSovaki::ChooseHeadingFont() {
 
 void frmSovaki::ChooseBackColor() {
   try {
-    SetBackColor(services_.ColorDialog.ShowColor(toolkit::kCcFullOpen));
+    // Opened on the colour in use, so that confirming at once changes
+    // nothing (opened on black, it would hide the numbers).
+    SetBackColor(services_.ColorDialog.ShowColor(BackColor(), toolkit::kCcFullOpen));
+    // Today's mark keeps its contrast with the new colour.
+    ShowDays();
   } catch (const toolkit::Error&) {
     // Cancelled: the colour stays.
   }

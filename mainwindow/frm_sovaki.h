@@ -51,16 +51,19 @@ class frmSovaki final : public toolkit::Form {
   toolkit::MenuItem* mnuFR;
   toolkit::MenuItem* mnuFS;
   toolkit::MenuItem* mnuBColor;
+  toolkit::MenuItem* mnuSyukuzitu;
 
  protected:
   void Initialize() override;
   void Load() override;
   void Resize() override;
+  void MouseWheel(int notches, bool control) override;
 
  private:
   void CreateControls();
   void CreateMenus();
   void ConnectCommands();
+  void ConnectKeys();
 
   // Navigation.
   void LoadSteps();
@@ -74,6 +77,7 @@ class frmSovaki final : public toolkit::Form {
 
   // Month display.
   void ShowMonth();
+  void ShowDays();
 
   // Layout.
   void ArrangeControls();
@@ -84,6 +88,7 @@ class frmSovaki final : public toolkit::Form {
   void ChooseNumberFont();
   void ChooseHeadingFont();
   void ChooseBackColor();
+  void SetShowHolidays(bool show);
 
   MainWindowServices services_;
   CalendarState state_;

@@ -1,5 +1,5 @@
-// The colour dialog: returns the chosen colour (0x00BBGGRR). Cancelling
-// raises Error(kCancelError).
+// The colour dialog: opens on `initial` and returns the chosen colour (both
+// 0x00BBGGRR). Cancelling raises Error(kCancelError).
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,7 @@ inline constexpr uint32_t kCcFullOpen = 0x2;
 class ColorDialog {
  public:
   virtual ~ColorDialog() = default;
-  virtual uint32_t ShowColor(uint32_t flags) = 0;
+  virtual uint32_t ShowColor(uint32_t initial, uint32_t flags) = 0;
 };
 
 }  // namespace sovaki::toolkit

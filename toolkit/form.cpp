@@ -4,19 +4,44 @@
 #include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPalette>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
+#include <QWheelEvent>
 #include <algorithm>
 
+#include "toolkit/accessibility.h"
 #include "toolkit/color.h"
 #include "toolkit/error.h"
 #include "toolkit/twips.h"
 
 namespace sovaki::toolkit {
+namespace {
 
-Form::Form(QWidget* owner) : QMainWindow(owner), client_(new QWidget(this)) {
+// The inner area paints the form's background colour itself rather than
+// taking it into its palette: a palette passes down to every control, and
+// the style would draw the buttons' frames from it.
+class InnerArea final : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+  void SetColor(const QColor& color) {
+    color_ = color;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override { QPainter(this).fillRect(event->rect(), color_); }
+
+ private:
+  QColor color_;
+};
+
+}  // namespace
+
+Form::Form(QWidget* owner) : QMainWindow(owner), client_(new InnerArea(this)) {
+  InstallAccessibleInterfaces();
   setCentralWidget(client_);
-  client_->setAutoFillBackground(true);
   SetBackColor(backColor_);
 }
 
@@ -73,9 +98,7 @@ void Form::SetCaption(const std::string& caption) {
 
 void Form::SetBackColor(uint32_t color) {
   backColor_ = color;
-  QPalette palette = client_->palette();
-  palette.setColor(QPalette::Window, ToQColor(color));
-  client_->setPalette(palette);
+  static_cast<InnerArea*>(client_)->SetColor(ToQColor(color));
 }
 
 float Form::Width() const { return static_cast<float>(PixelsToTwipsX(frameGeometry().width())); }
@@ -140,6 +163,20 @@ void Form::changeEvent(QEvent* event) {
 void Form::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
   if (modalLoop_) modalLoop_->quit();
+}
+
+void Form::wheelEvent(QWheelEvent* event) {
+  // One notch is 120 units; a touchpad sends a notch in many small events.
+  // What was turned with the other modifier does not count towards this one.
+  constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
+  const bool control = event->modifiers().testFlag(Qt::ControlModifier);
+  if (control != wheelControl_) wheelRest_ = 0;
+  wheelControl_ = control;
+  wheelRest_ += event->angleDelta().y();
+  const int notches = wheelRest_ / kNotch;
+  wheelRest_ -= notches * kNotch;
+  event->accept();
+  if (notches != 0) MouseWheel(notches, control);
 }
 
 void Form::RaiseResize() {

@@ -4,13 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QSysInfo>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "about/frm_sovaki_about.h"
 #include "tests/about/fake_registry.h"
 #include "tests/about/fake_services.h"
+#include "tests/support/modal.h"
 #include "toolkit/twips.h"
 
 namespace sovaki {
@@ -23,14 +25,13 @@ class AboutBoxTest : public ::testing::Test {
   void ShowAbout(const std::function<void(frmSovakiAbout&)>& whileOpen) {
     frmSovakiAbout about(services_);
     bool ran = false;
-    QTimer::singleShot(0, [&] {
-      ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
-      EXPECT_EQ(QApplication::activeModalWidget(), &about);
-      whileOpen(about);
-      ran = true;
-    });
-    QTimer::singleShot(5000, &about, [&] { about.close(); });  // never hang the suite
-    about.ShowModal(nullptr);
+    testing::WhileModal<frmSovakiAbout>([&] { about.ShowModal(nullptr); },
+                                        [&](frmSovakiAbout& shown) {
+                                          ASSERT_EQ(&shown, &about);
+                                          ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+                                          whileOpen(about);
+                                          ran = true;
+                                        });
     EXPECT_TRUE(ran);
     EXPECT_FALSE(about.isVisible());
   }
@@ -61,7 +62,7 @@ TEST_F(AboutBoxTest, AsCreatedAndLoaded) {
 
     const struct {
       toolkit::Label* label;
-      const char* caption;
+      const char* caption;  // nullptr: the running system's name
       const char* face;
       double size;
       bool bold;
@@ -69,18 +70,26 @@ TEST_F(AboutBoxTest, AsCreatedAndLoaded) {
     } kLabels[] = {
         {a.lblTitle, "Sovaki", "ＭＳ ゴシック", 12.75, true, 1050, 150, 3765, 360},
         {a.lblVersion, "Version 1.10", "Arial", 11.25, false, 1080, 480, 3045, 360},
-        {a.lblOS, "For Microsoft Windows 98", "Arial", 11.25, false, 1080, 720, 3045, 360},
+        {a.lblOS, nullptr, "Arial", 11.25, false, 1080, 720, 3045, 360},
         {a.lblDescription, "© 2026 The Sovaki authors", "Arial", 11.25, false, 1080, 960, 3405,
          360},
     };
     for (const auto& l : kLabels) {
-      SCOPED_TRACE(l.caption);
-      EXPECT_EQ(l.label->Caption(), l.caption);
+      SCOPED_TRACE(l.label->Caption());
+      if (l.caption != nullptr) EXPECT_EQ(l.label->Caption(), l.caption);
       EXPECT_EQ(l.label->Font().Name, l.face);
       EXPECT_EQ(l.label->Font().Size, l.size);
       EXPECT_EQ(l.label->Font().Bold, l.bold);
       ExpectPlace(*l.label, l.left, l.top, l.width, l.height);
     }
+
+    // The running system, by its own name, shortened where it would not fit.
+    const QString system = QStringLiteral("For ") + QSysInfo::prettyProductName();
+    const QString os = QString::fromStdString(a.lblOS->Caption());
+    EXPECT_TRUE(os == system || (os.endsWith(QChar(0x2026)) && system.startsWith(os.chopped(1))))
+        << a.lblOS->Caption();
+    EXPECT_LE(QFontMetrics(toolkit::ToQFont(a.lblOS->Font())).horizontalAdvance(os),
+              a.lblOS->width());
 
     ExpectPlace(*a.picIcon, 300, 300, 480, 480);
     EXPECT_EQ(a.cmdOK->text().toStdString(), "OK");

@@ -14,7 +14,9 @@ using namespace std::string_literals;
 
 constexpr char kKey[] = "SOFTWARE\\Sovaki\\Test";
 constexpr char kValue[] = "Value";
+constexpr std::uint32_t kRegNone = 0;
 constexpr std::uint32_t kRegExpandSz = 2;
+constexpr std::uint32_t kRegBinary = 3;
 
 struct Stored {
   std::uint32_t type;
@@ -40,7 +42,9 @@ TEST(GetKeyValueTest, ReadsTheValueByItsTypeAndClosesTheKey) {
       {"number", true, Stored{toolkit::kRegDword, "\x78\x56\x34\x12"s}, true, "305419896"},
       {"number with the top bit set", true, Stored{toolkit::kRegDword, "\xff\xff\xff\xff"s}, true,
        "4294967295"},
-      {"another type", true, Stored{kRegExpandSz, "%SystemRoot%\0"s}, true, "before"},
+      {"expandable string", true, Stored{kRegExpandSz, "%SystemRoot%\0"s}, false, "before"},
+      {"binary", true, Stored{kRegBinary, "C:\\x.exe\0"s}, false, "before"},
+      {"no type", true, Stored{kRegNone, ""}, false, "before"},
       {"missing value", true, std::nullopt, false, ""},
       {"missing key", false, std::nullopt, false, ""},
   };

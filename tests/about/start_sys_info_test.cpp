@@ -127,6 +127,40 @@ TEST(StartSysInfoTest, StartThatFailsShowsTheMessage) {
   }
 }
 
+TEST(StartSysInfoTest, ValueOfAnotherTypeCountsAsNotFound) {
+  constexpr std::uint32_t kRegExpandSz = 2;
+  constexpr std::uint32_t kRegBinary = 3;
+  const struct {
+    const char* name;
+    std::uint32_t pathType, folderType;
+    bool fileInFolder;
+    std::vector<std::string> started;
+  } kCases[] = {
+      {"path of another type, folder holding the tool",
+       kRegExpandSz,
+       toolkit::kRegSz,
+       true,
+       {kToolInFolder}},
+      {"path of another type, folder without the tool", kRegBinary, toolkit::kRegSz, false, {}},
+      {"both of another type", kRegExpandSz, kRegBinary, true, {"/usr/bin/cpu-x"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Launch launch;
+    launch.registry.SetValue(kPathKey, "PATH", c.pathType, kToolPath + "\0"s);
+    launch.registry.SetValue(kFolderKey, "MSINFO", c.folderType, "C:\\MSInfo\0"s);
+    if (c.fileInFolder) launch.files.files.insert(kToolInFolder);
+    launch.PutProgramOnPath("cpu-x");
+    launch.Run();
+    if (c.started.empty()) {
+      launch.ExpectOnlyTheMessage();
+    } else {
+      EXPECT_EQ(launch.starter.started, c.started);
+      EXPECT_THAT(launch.messages.shown, IsEmpty());
+    }
+  }
+}
+
 TEST(StartSysInfoTest, UnterminatedValueShowsTheMessage) {
   Launch launch;
   launch.registry.SetValue(kPathKey, "PATH", toolkit::kRegSz, std::string(1024, 'x'));

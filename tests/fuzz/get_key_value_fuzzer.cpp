@@ -141,17 +141,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(threw && keyVal == before, "a value without an end not refused");
     return 0;
   }
-  Require(!threw && result, "a readable value refused");
   switch (registry.Type()) {
     case toolkit::kRegSz:
+      Require(!threw && result, "a readable value refused");
       Require(keyVal == std::string(buffer.begin(), zero), "a string misread");
       break;
     case toolkit::kRegDword:
+      Require(!threw && result, "a readable value refused");
       Require(keyVal == std::to_string(buffer[0] | buffer[1] << 8 | buffer[2] << 16 |
                                        std::uint32_t{buffer[3]} << 24),
               "a number misread");
       break;
     default:
+      Require(!threw && !result, "a value of another type counted as found");
       Require(keyVal == before, "a value of another type changed the text");
       break;
   }

@@ -7,6 +7,16 @@ namespace {
 
 using DisplayOptionsTest = WindowTest;
 
+// The number of pixels in which two pictures of one size differ.
+int DifferingPixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return a.width() * a.height();
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) differing += a.pixel(x, y) != b.pixel(x, y);
+  }
+  return differing;
+}
+
 struct ModeView {
   int mode;
   bool nasi, niti, ei;
@@ -155,7 +165,12 @@ TEST_F(DisplayOptionsTest, BackgroundColourGoesToTheWindow) {
   colorDialog_.answer = 0x00336699;
   w.mnuBColor->Action().trigger();
   EXPECT_EQ(w.BackColor(), 0x00336699u);
-  EXPECT_EQ(colorDialog_.flagsSeen, (std::vector<uint32_t>{2, 2}));
+  colorDialog_.answer.reset();
+  w.mnuBColor->Action().trigger();  // cancelled again
+  EXPECT_EQ(w.BackColor(), 0x00336699u);
+  EXPECT_EQ(colorDialog_.flagsSeen, (std::vector<uint32_t>{2, 2, 2}));
+  // The dialog opens on the colour in use: the created one, then the choice.
+  EXPECT_EQ(colorDialog_.initialSeen, (std::vector<uint32_t>{0x00D4F4FF, 0x00D4F4FF, 0x00336699}));
 
   // The band keeps its green: a pixel of the band and one of the grid.
   const QImage image = w.grab().toImage();
@@ -163,6 +178,26 @@ TEST_F(DisplayOptionsTest, BackgroundColourGoesToTheWindow) {
   const QPoint inBand = w.Client()->mapTo(&w, QPoint(126, 38));
   EXPECT_EQ(image.pixelColor(inGrid), QColor(0x99, 0x66, 0x33));
   EXPECT_EQ(image.pixelColor(inBand), QColor(0, 128, 0));
+}
+
+TEST_F(DisplayOptionsTest, ButtonsAndBandKeepTheirLookWhateverTheBackground) {
+  Open({2024, 1, 9});
+  frmSovaki& w = Window();
+  // A button of the toolkit's default look, on a form of no colour of ours.
+  QWidget plain;
+  toolkit::CommandButton reference(&plain, "●", w.cmdKongetu->Font());
+  reference.resize(w.cmdKongetu->size());
+  const QImage defaultLook = reference.grab().toImage();
+
+  const uint32_t kBackgrounds[] = {0x00D4F4FF, 0x00FF0000, 0x00000000, 0x00FFFFFF};
+  for (const uint32_t background : kBackgrounds) {
+    SCOPED_TRACE(background);
+    colorDialog_.answer = background;
+    w.mnuBColor->Action().trigger();
+    EXPECT_EQ(DifferingPixels(w.cmdKongetu->grab().toImage(), defaultLook), 0);
+    const QImage band = w.shpNengetu->grab().toImage();
+    EXPECT_EQ(band.pixelColor(band.width() / 2, band.height() / 2), QColor(0, 128, 0));
+  }
 }
 
 }  // namespace

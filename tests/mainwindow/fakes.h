@@ -43,13 +43,15 @@ class FakeFontDialog final : public toolkit::FontDialog {
 
 class FakeColorDialog final : public toolkit::ColorDialog {
  public:
-  uint32_t ShowColor(uint32_t flags) override {
+  uint32_t ShowColor(uint32_t initial, uint32_t flags) override {
+    initialSeen.push_back(initial);
     flagsSeen.push_back(flags);
     if (!answer) throw toolkit::Error(toolkit::kCancelError, "cancelled");
     return *answer;
   }
 
   std::optional<uint32_t> answer;
+  std::vector<uint32_t> initialSeen;
   std::vector<uint32_t> flagsSeen;
 };
 

@@ -8,13 +8,12 @@
 
 namespace sovaki::toolkit {
 
-uint32_t QtColorDialog::ShowColor(uint32_t) {
+uint32_t QtColorDialog::ShowColor(uint32_t initial, uint32_t) {
   // Qt's dialog always shows its custom colours, which is what the full-open
   // flag asks for.
-  QColorDialog dialog(ToQColor(lastColor_), QApplication::activeWindow());
+  QColorDialog dialog(ToQColor(initial), QApplication::activeWindow());
   if (dialog.exec() != QDialog::Accepted) throw Error(kCancelError, "colour dialog cancelled");
-  lastColor_ = FromQColor(dialog.selectedColor());
-  return lastColor_;
+  return FromQColor(dialog.selectedColor());
 }
 
 }  // namespace sovaki::toolkit

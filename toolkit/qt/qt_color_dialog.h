@@ -7,11 +7,7 @@ namespace sovaki::toolkit {
 
 class QtColorDialog final : public ColorDialog {
  public:
-  uint32_t ShowColor(uint32_t flags) override;
-
- private:
-  // The dialog reopens on the colour last chosen in it during the run.
-  uint32_t lastColor_ = 0;
+  uint32_t ShowColor(uint32_t initial, uint32_t flags) override;
 };
 
 }  // namespace sovaki::toolkit

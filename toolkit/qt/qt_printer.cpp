@@ -4,21 +4,26 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
 #include <utility>
 
 #include "toolkit/color.h"
 #include "toolkit/error.h"
+#include "toolkit/qt/cups_client.h"
 #include "toolkit/twips.h"
 
 namespace sovaki::toolkit {
+
 namespace {
 
+// What a high-resolution QPrinter gives a PDF; asking one would load the
+// print system.
 constexpr int kPdfResolution = 1200;
 
 }  // namespace
 
-QtPrinter::QtPrinter()
-    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)), device_(printer_.get()) {
+QtPrinter::QtPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
   // The painter's origin is the paper's corner; the printable area is
   // placed from the device's minimum margins, never from the current
   // margins, which Qt defaults to 10 pt even where the whole sheet prints.
@@ -26,29 +31,28 @@ QtPrinter::QtPrinter()
   qfont_ = ToQFont(font_);
 }
 
-QtPrinter::QtPrinter(const QString& pdfFile)
-    : writer_(std::make_unique<QPdfWriter>(pdfFile)), device_(writer_.get()) {
-  // The resolution a high-resolution QPrinter gives a PDF (asking one would
-  // load the print system), and no margins, so that the sheet comes out as
-  // the window's print to a file does.
+QtPrinter::QtPrinter(QIODevice& pdf, const QString& title)
+    : writer_(std::make_unique<QPdfWriter>(&pdf)) {
+  // The sheet as the window's print to a PDF file lays it out: the same
+  // resolution, and the painter's origin at the paper's corner.
   writer_->setResolution(kPdfResolution);
   writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
+  writer_->setTitle(title);
   qfont_ = ToQFont(font_);
 }
 
-void QtPrinter::SetDocumentTitle(const QString& title) {
-  if (printer_) {
-    printer_->setDocName(title);
-  } else {
-    writer_->setTitle(title);
-  }
+QPagedPaintDevice& QtPrinter::Paper() const {
+  if (printer_) return *printer_;
+  return *writer_;
 }
+
+double QtPrinter::Resolution() const { return Paper().logicalDpiY(); }
 
 void QtPrinter::SetPaperSize(int16_t paperSize) {
   CheckNoPageBegun("paper size");
   // Paper sizes are the Windows DMPAPER numbers, which Qt knows.
   const QPageSize::PageSizeId id = QPageSize::id(static_cast<int>(paperSize));
-  if (id == QPageSize::Custom || !device_->setPageSize(QPageSize(id))) {
+  if (id == QPageSize::Custom || !Paper().setPageSize(QPageSize(id))) {
     throw Error(kInvalidPropertyValue, "paper size not supported");
   }
 }
@@ -60,7 +64,7 @@ void QtPrinter::SetOrientation(int16_t orientation) {
   }
   const auto qtOrientation =
       orientation == kOrientationPortrait ? QPageLayout::Portrait : QPageLayout::Landscape;
-  if (!device_->setPageOrientation(qtOrientation)) {
+  if (!Paper().setPageOrientation(qtOrientation)) {
     throw Error(kInvalidPropertyValue, "orientation not supported");
   }
 }
@@ -75,13 +79,13 @@ void QtPrinter::SetFontSize(double points) {
   qfont_ = ToQFont(font_);
 }
 
-double QtPrinter::TwipsPerPixelY() const { return kTwipsPerInch / device_->logicalDpiY(); }
+double QtPrinter::TwipsPerPixelY() const { return kTwipsPerInch / Resolution(); }
 
 QRect QtPrinter::PrintableArea() const {
-  QPageLayout layout = device_->pageLayout();
+  QPageLayout layout = Paper().pageLayout();
   layout.setMode(QPageLayout::StandardMode);
   layout.setMargins(layout.minimumMargins());
-  return layout.paintRectPixels(device_->logicalDpiY());
+  return layout.paintRectPixels(static_cast<int>(Resolution()));
 }
 
 int32_t QtPrinter::GetDeviceCaps(int32_t hdc, int32_t index) {
@@ -106,7 +110,7 @@ void QtPrinter::Print(const std::string& text, bool endLine) {
   // A size of 0 or less draws nothing and takes no room.
   if (font_.Size > 0) {
     const QString qtext = QString::fromStdString(text);
-    const QFontMetricsF metrics(qfont_, device_);
+    const QFontMetricsF metrics(qfont_, &Paper());
     if (!qtext.isEmpty()) {
       const QPointF lineTop(printable_.left() + (currentX_ - scaleLeft_) / twipsPerPixel,
                             printable_.top() + (currentY_ - scaleTop_) / twipsPerPixel);
@@ -131,14 +135,9 @@ void QtPrinter::EndPage() {
   currentY_ = scaleTop_;
 }
 
-void QtPrinter::EndDoc() {
-  if (!pageBegun_) return;
-  const std::vector<PlacedText> page = std::exchange(page_, {});
-  EndPage();
-  // The print dialog may have set a page layout of its own.
-  if (printer_) printer_->setFullPage(true);
+void QtPrinter::Paint(QPaintDevice& device, const std::vector<PlacedText>& page) {
   QPainter painter;
-  if (!painter.begin(device_)) throw Error(kDeviceError, "the printer cannot start the document");
+  if (!painter.begin(&device)) throw Error(kDeviceError, "the printer cannot start the document");
   painter.setBackground(Qt::white);
   for (const PlacedText& item : page) {
     painter.setFont(item.Font);
@@ -147,6 +146,48 @@ void QtPrinter::EndDoc() {
     painter.drawText(item.Baseline, item.Text);
   }
   if (!painter.end()) throw Error(kDeviceError, "the printer cannot finish the document");
+}
+
+void QtPrinter::WritePdf(const std::vector<PlacedText>& page) {
+  // Qt's PDF engine never says that its file could not be written (a full
+  // disk, a folder gone), and leaves what it wrote. A save file reports the
+  // system's reason and keeps the old file, or none, when writing fails.
+  QSaveFile file(printer_->outputFileName());
+  if (!file.open(QIODevice::WriteOnly)) throw Error(kDeviceError, file.errorString().toStdString());
+  {
+    QPdfWriter writer(&file);
+    writer.setResolution(printer_->resolution());
+    QPageLayout layout = printer_->pageLayout();
+    layout.setMode(QPageLayout::FullPageMode);
+    writer.setPageLayout(layout);
+    writer.setTitle(printer_->docName());
+    writer.setCreator(printer_->creator());
+    writer.setPdfVersion(printer_->pdfVersion());
+    Paint(writer, page);
+  }
+  if (!file.commit()) throw Error(kDeviceError, file.errorString().toStdString());
+}
+
+void QtPrinter::EndDoc() {
+  if (!pageBegun_) return;
+  const std::vector<PlacedText> page = std::exchange(page_, {});
+  EndPage();
+  if (writer_) {
+    Paint(*writer_, page);
+    return;
+  }
+  if (printer_->outputFormat() == QPrinter::PdfFormat) {
+    WritePdf(page);
+    return;
+  }
+  // The print dialog may have set a page layout of its own.
+  printer_->setFullPage(true);
+  Paint(*printer_, page);
+  // Qt hands the job to CUPS as the painter ends and drops CUPS's answer: a
+  // queue that refuses jobs would pass for a printed sheet.
+  if (const std::string refused = cups::LastError(); !refused.empty()) {
+    throw Error(kDeviceError, refused);
+  }
 }
 
 void QtPrinter::Abort() noexcept { EndPage(); }
