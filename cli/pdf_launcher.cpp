@@ -29,11 +29,10 @@ std::string RunPdfProgram(int16_t year, int16_t weekdayMode, bool holidays,
   const std::string modeText = std::to_string(weekdayMode);
   int error = ENOENT;
   for (const std::string& program : candidates) {
-    std::vector<char*> argv = {const_cast<char*>("sovaki-cal-pdf"),
-                               const_cast<char*>(yearText.c_str()),
-                               const_cast<char*>(modeText.c_str()),
-                               const_cast<char*>(holidays ? "1" : "0"),
-                               const_cast<char*>(output.c_str()), nullptr};
+    std::vector<char*> argv = {
+        const_cast<char*>("sovaki-cal-pdf"), const_cast<char*>(yearText.c_str()),
+        const_cast<char*>(modeText.c_str()), const_cast<char*>(holidays ? "1" : "0"),
+        const_cast<char*>(output.c_str()),   nullptr};
     execv(program.c_str(), argv.data());
     if (errno != ENOENT) error = errno;
   }

@@ -17,8 +17,8 @@ int main() {
         if (c.Day == 0) continue;
         const std::string_view label = sovaki::DayLabelNames[static_cast<std::size_t>(c.DayLabel)];
         const std::string_view en = english.Cells[static_cast<std::size_t>(cell)].WeekdayText;
-        std::printf("%04d-%02d-%02d\t%.*s\t%.*s\t%.*s\t%d\t%d\t%d\t%d\t%d\t%d\n", year, month, c.Day,
-                    static_cast<int>(c.WeekdayText.size()), c.WeekdayText.data(),
+        std::printf("%04d-%02d-%02d\t%.*s\t%.*s\t%.*s\t%d\t%d\t%d\t%d\t%d\t%d\n", year, month,
+                    c.Day, static_cast<int>(c.WeekdayText.size()), c.WeekdayText.data(),
                     static_cast<int>(en.size()), en.data(), static_cast<int>(label.size()),
                     label.data(), c.DayLabel, c.LunarDate.LunarMonth, c.LunarDate.LunarDay,
                     c.LunarDate.IsLeapMonth ? 1 : 0, cell / 6, cell % 6);
