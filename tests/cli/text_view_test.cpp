@@ -184,6 +184,19 @@ TEST_F(TextViewTest, ColourMarksSundaysRedAndTodayReversedAndNothingElse) {
   }
 }
 
+TEST_F(TextViewTest, HolidaysAreRedLikeSundaysWhenAskedFor) {
+  // 2026-01-01 元日 is a Thursday, 2026-01-12 成人の日 a Monday.
+  for (const bool holidays : {false, true}) {
+    const std::string view = MonthView(2026, 1, ViewStyle{0, true, std::nullopt, holidays});
+    for (const char* day : {"1", "12"}) {
+      EXPECT_EQ(view.find("\x1b[31m" + std::string(day) + "\x1b[0m") != std::string::npos, holidays)
+          << day;
+    }
+    EXPECT_NE(view.find("\x1b[31m4\x1b[0m"), std::string::npos);  // a Sunday either way
+    EXPECT_EQ(view.find("\x1b[31m2\x1b[0m"), std::string::npos);
+  }
+}
+
 TEST_F(TextViewTest, SundayWeekdayNamesAreRedInColour) {
   const std::string view = MonthView(2024, 1, ViewStyle{1, true, std::nullopt});
   EXPECT_NE(view.find("\x1b[31m日\x1b[0m"), std::string::npos);
