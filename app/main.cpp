@@ -9,10 +9,10 @@
 
 #include "about/program_icon.h"
 #include "app/dialog_memory.h"
-#include "app/font_setup.h"
 #include "app/platform_start.h"
 #include "app/print_command.h"
 #include "mainwindow/frm_sovaki.h"
+#include "toolkit/qt/font_setup.h"
 #include "toolkit/qt/qt_color_dialog.h"
 #include "toolkit/qt/qt_file_system.h"
 #include "toolkit/qt/qt_font_dialog.h"

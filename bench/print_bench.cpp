@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/font_setup.h"
+#include "toolkit/qt/font_setup.h"
 #include "printing/year_sheet.h"
 #include "toolkit/message_box.h"
 #include "toolkit/print_dialog.h"

@@ -34,8 +34,11 @@ test_packages=(
   cups cups-client printer-driver-cups-pdf
   # an independent list of Japan's holidays for the cross-check
   python3-holidays
+  # sovaki-cal: two independent iCalendar parsers read its files, and cal
+  # is the yardstick of its benchmark
+  python3 python3-icalendar python3-vobject ncal
   # packaging checks, and the Debian package itself
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file groff-base
 )
 
 packages=("${run_packages[@]}")
