@@ -100,6 +100,33 @@ TEST_F(AboutBoxTest, AsCreatedAndLoaded) {
   });
 }
 
+TEST_F(AboutBoxTest, EveryControlIsFoundByItsName) {
+  ShowAbout([](frmSovakiAbout& a) {
+    EXPECT_EQ(a.objectName(), "frmSovakiAbout");
+    const struct {
+      const char* name;
+      QWidget* control;
+    } kControls[] = {
+        {"picIcon", a.picIcon},
+        {"lblTitle", a.lblTitle},
+        {"lblVersion", a.lblVersion},
+        {"lblOS", a.lblOS},
+        {"lblDescription", a.lblDescription},
+        {"Line1_0", a.Line1[0]},
+        {"Line1_1", a.Line1[1]},
+        {"cmdOK", a.cmdOK},
+        {"cmdSysInfo", a.cmdSysInfo},
+    };
+    for (const auto& c : kControls) {
+      SCOPED_TRACE(c.name);
+      const QList<QWidget*> found = a.findChildren<QWidget*>(c.name);
+      ASSERT_EQ(found.size(), 1);
+      EXPECT_EQ(found.front(), c.control);
+    }
+    a.cmdOK->click();
+  });
+}
+
 TEST_F(AboutBoxTest, EachWayOfClosingEndsTheShowing) {
   const struct {
     const char* name;
