@@ -11,6 +11,7 @@
 #include "tests/about/fake_registry.h"
 #include "tests/about/fake_services.h"
 #include "tests/support/modal.h"
+#include "tests/support/only_child.h"
 #include "toolkit/twips.h"
 
 namespace sovaki {
@@ -118,10 +119,7 @@ TEST_F(AboutBoxTest, EveryControlIsFoundByItsName) {
         {"cmdSysInfo", a.cmdSysInfo},
     };
     for (const auto& c : kControls) {
-      SCOPED_TRACE(c.name);
-      const QList<QWidget*> found = a.findChildren<QWidget*>(c.name);
-      ASSERT_EQ(found.size(), 1);
-      EXPECT_EQ(found.front(), c.control);
+      EXPECT_EQ(testing::OnlyChild<QWidget>(a, c.name), c.control) << c.name;
     }
     a.cmdOK->click();
   });

@@ -6,19 +6,12 @@
 #include <QString>
 
 #include "tests/mainwindow/window_fixture.h"
+#include "tests/support/only_child.h"
 
 namespace sovaki::testing {
 namespace {
 
 using ControlNamesTest = WindowTest;
-
-// The one object of type T named `name` inside the window, or nullptr when
-// there is none or more than one.
-template <class T>
-T* OnlyChild(const QWidget& window, const QString& name) {
-  const QList<T*> found = window.findChildren<T*>(name);
-  return found.size() == 1 ? found.front() : nullptr;
-}
 
 TEST_F(ControlNamesTest, EveryControlIsFoundByItsName) {
   Open({2024, 5, 15});
@@ -36,8 +29,7 @@ TEST_F(ControlNamesTest, EveryControlIsFoundByItsName) {
     controls.push_back({QString("lblSY_%1").arg(i), w.lblSY[i]});
   }
   for (const auto& [name, control] : controls) {
-    SCOPED_TRACE(name.toStdString());
-    EXPECT_EQ(OnlyChild<QWidget>(w, name), control);
+    EXPECT_EQ(OnlyChild<QWidget>(w, name), control) << name.toStdString();
   }
 }
 
@@ -78,8 +70,7 @@ TEST_F(ControlNamesTest, EveryMenuAndItemIsFoundByItsName) {
       {"mnuBColor", w.mnuBColor},
   };
   for (const auto& i : kItems) {
-    SCOPED_TRACE(i.name);
-    EXPECT_EQ(OnlyChild<QAction>(w, i.name), &i.item->Action());
+    EXPECT_EQ(OnlyChild<QAction>(w, i.name), &i.item->Action()) << i.name;
   }
 }
 
