@@ -19,7 +19,8 @@ class AcceptingDialog final : public sovaki::toolkit::PrintDialog {
   void ShowPrinter(uint32_t) override {}
 };
 
-// Argument: the weekday mode; mode 2 prints the most texts.
+// Arguments: the weekday mode (mode 2 prints the most texts), and 1 with
+// holidays red, 0 without.
 void BM_YearSheetToPdf(benchmark::State& state) {
   QTemporaryDir dir;
   const QString file = dir.filePath("sheet.pdf");
@@ -27,10 +28,14 @@ void BM_YearSheetToPdf(benchmark::State& state) {
   printer.Device().setOutputFileName(file);
   AcceptingDialog dialog;
   const auto mode = static_cast<int16_t>(state.range(0));
-  for (auto _ : state) sovaki::printing::PrintYearSheet(dialog, printer, 2024, mode);
+  const bool holidays = state.range(1) == 1;
+  for (auto _ : state) sovaki::printing::PrintYearSheet(dialog, printer, 2024, mode, holidays);
   state.counters["pdf_bytes"] = static_cast<double>(QFileInfo(file).size());
 }
-BENCHMARK(BM_YearSheetToPdf)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YearSheetToPdf)
+    ->ArgNames({"mode", "holidays"})
+    ->ArgsProduct({{0, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
