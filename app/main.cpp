@@ -8,10 +8,11 @@
 #include <optional>
 
 #include "about/program_icon.h"
-#include "app/font_setup.h"
+#include "app/dialog_memory.h"
 #include "app/platform_start.h"
 #include "app/print_command.h"
 #include "mainwindow/frm_sovaki.h"
+#include "toolkit/qt/font_setup.h"
 #include "toolkit/qt/qt_color_dialog.h"
 #include "toolkit/qt/qt_file_system.h"
 #include "toolkit/qt/qt_font_dialog.h"
@@ -22,6 +23,7 @@
 
 int main(int argc, char** argv) {
   sovaki::InstallFontSubstitutions();
+  sovaki::KeepDialogMemoryInProcess();
   // Every way of having no usable display (none named, a dead one, a
   // platform that is not installed) ends in one line and status 1.
   std::optional<sovaki::PlatformStartGuard> platformStart(std::in_place);
@@ -47,10 +49,8 @@ int main(int argc, char** argv) {
   sovaki::toolkit::QtFontDialog fontDialog;
   sovaki::toolkit::QtColorDialog colorDialog;
 
-  // Made at the first print: the printer loads the print system, which a
-  // run that never prints need not pay for in start-up time and memory. It
-  // then lives for the run, so the dialog reopens on the last choice.
-  std::unique_ptr<sovaki::toolkit::QtPrinter> printer;
+  // Keeps the printer for the run, so the dialog reopens on the last choice.
+  sovaki::printing::PrintCommand printCommand;
   const std::unique_ptr<sovaki::toolkit::Registry> registry =
       sovaki::toolkit::CreateSystemRegistry();
   sovaki::toolkit::QtFileSystem fileSystem;
@@ -58,12 +58,11 @@ int main(int argc, char** argv) {
   sovaki::toolkit::QtMessageBox messageBox(nullptr);
   const sovaki::SysInfoServices sysInfo{*registry, fileSystem, starter, messageBox};
 
-  sovaki::frmSovaki* window = nullptr;
-  auto printYear = [&printer, &window](int16_t year, int16_t weekdayMode, bool showHolidays) {
-    if (!printer) printer = std::make_unique<sovaki::toolkit::QtPrinter>();
-    sovaki::printing::PrintYearSheetFromWindow(*printer, window, year, weekdayMode, showHolidays);
+  auto printYear = [&printCommand](int16_t year, int16_t weekdayMode, bool showHolidays) {
+    printCommand.Print(year, weekdayMode, showHolidays);
   };
-  window = new sovaki::frmSovaki({clock, fontDialog, colorDialog, printYear, sysInfo});
+  auto* window = new sovaki::frmSovaki({clock, fontDialog, colorDialog, printYear, sysInfo});
+  printCommand.SetOwner(window);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->Show();
   return QApplication::exec();

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <memory>
 
-#include "app/font_setup.h"
+#include "toolkit/qt/font_setup.h"
 #include "mainwindow/frm_sovaki.h"
 #include "toolkit/qt/qt_file_system.h"
 #include "toolkit/qt/qt_message_box.h"

@@ -8,6 +8,7 @@
 #include "printing/month_block.h"
 #include "printing/sheet_layout.h"
 #include "printing/sheet_text.h"
+#include "toolkit/error.h"
 
 namespace sovaki::printing {
 namespace {
@@ -48,10 +49,17 @@ void PrintHeading(toolkit::Printer& printer, int16_t year) {
   printer.Print(HeadingText(year), true);
 }
 
+// Without a word the user would take the sheet for printed; the reason is
+// the one the printer or the file system gave.
+void ReportNotPrinted(toolkit::MessageBox& messageBox, const std::string& reason) {
+  messageBox.Show("印刷できませんでした。\n\n" + reason, "Sovaki");
+}
+
 }  // namespace
 
-void PrintYearSheet(toolkit::PrintDialog& dialog, toolkit::Printer& printer, int16_t year,
-                    int16_t weekdayMode, bool showHolidays) {
+void PrintYearSheet(toolkit::PrintDialog& dialog, toolkit::Printer& printer,
+                    toolkit::MessageBox& messageBox, int16_t year, int16_t weekdayMode,
+                    bool showHolidays) {
   try {
     printer.SetFontTransparent(true);
     dialog.ShowPrinter(kPrintDialogFlags);
@@ -67,8 +75,12 @@ void PrintYearSheet(toolkit::PrintDialog& dialog, toolkit::Printer& printer, int
       PrintMonthBlock(printer, grid, weekdayMode);
     }
     printer.EndDoc();
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
     printer.Abort();
+    const auto* toolkitError = dynamic_cast<const toolkit::Error*>(&error);
+    if (!toolkitError || toolkitError->Number() != toolkit::kCancelError) {
+      ReportNotPrinted(messageBox, error.what());
+    }
   }
 }
 

@@ -24,6 +24,8 @@ test_packages=(
   g++-mingw-w64-x86-64
   # end-to-end tests: a real X server, input, PDF and image checks
   xvfb xauth xdotool x11-utils poppler-utils imagemagick dbus-x11
+  # the accessibility tree read as a screen reader reads it
+  at-spi2-core python3-pyatspi
   # start-up benchmark: its X client and the calendars it is measured beside
   libx11-dev gsimplecal zenity
   # a system clock outside the calendar's years
@@ -32,8 +34,11 @@ test_packages=(
   cups cups-client printer-driver-cups-pdf
   # an independent list of Japan's holidays for the cross-check
   python3-holidays
+  # sovaki-cal: two independent iCalendar parsers read its files, and cal
+  # is the yardstick of its benchmark
+  python3 python3-icalendar python3-vobject ncal
   # packaging checks, and the Debian package itself
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file groff-base
 )
 
 packages=("${run_packages[@]}")

@@ -13,7 +13,7 @@ constexpr qint64 kPastMidnightMs = 100;
 }  // namespace
 
 DateWatch::DateWatch(const Clock& clock, QObject* parent)
-    : QObject(parent), clock_(clock), seen_(clock.Today()) {
+    : QObject(parent), clock_(clock), seen_(clock.Today()), timer_(this) {
   timer_.setSingleShot(true);
   timer_.setTimerType(Qt::CoarseTimer);
   connect(&timer_, &QTimer::timeout, this, &DateWatch::Check);

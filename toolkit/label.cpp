@@ -88,7 +88,6 @@ void Label::SetFrameColor(std::optional<uint32_t> color) {
 
 void Label::FontChanged() {
   qfont_ = ToQFont(font_);
-  syntheticBold_ = NeedsSyntheticBold(qfont_);
   update();
 }
 
@@ -97,8 +96,7 @@ void Label::paintEvent(QPaintEvent*) {
   if (!text_.isEmpty() && font_.Size > 0) {
     painter.setFont(qfont_);
     painter.setPen(ToQColor(foreColor_));
-    DrawTextLine(painter, rect(), centred_ ? Qt::AlignHCenter : Qt::AlignLeft, text_,
-                 syntheticBold_);
+    DrawTextLine(painter, rect(), centred_ ? Qt::AlignHCenter : Qt::AlignLeft, text_);
   }
   if (frameColor_) {
     // Thick enough to be seen on a large window, never more than a few

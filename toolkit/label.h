@@ -56,7 +56,6 @@ class Label final : public QWidget, public Control {
   uint32_t foreColor_ = 0;
   toolkit::Font font_;
   QFont qfont_;
-  bool syntheticBold_ = false;
   bool centred_ = false;
   std::optional<uint32_t> frameColor_;
 };

@@ -27,7 +27,7 @@ const std::string kPropGothicFace = "ＭＳ Ｐゴシック";
 class YearSheetTest : public ::testing::Test {
  protected:
   void PrintSheet(int16_t year, int16_t weekdayMode) {
-    PrintYearSheet(dialog_, printer_, year, weekdayMode);
+    PrintYearSheet(dialog_, printer_, messages_, year, weekdayMode);
   }
 
   // The outputs of one month's block, from its month number (the only
@@ -44,6 +44,7 @@ class YearSheetTest : public ::testing::Test {
 
   RecordingPrinter printer_;
   ScriptedPrintDialog dialog_{printer_.Log};
+  LoggingMessageBox messages_{printer_.Log};
 };
 
 TEST_F(YearSheetTest, RunsTheDialogThenOpensThePageThenSetsTheOriginBeforeTheHeading) {
@@ -82,9 +83,10 @@ TEST_F(YearSheetTest, ScaleTopPlacesTheSheetFromThePapersTopEdge) {
   for (const auto& c : kCases) {
     RecordingPrinter printer;
     ScriptedPrintDialog dialog(printer.Log);
+    LoggingMessageBox messages(printer.Log);
     printer.TwipsPerPixel = c.twipsPerPixelY;
     printer.PhysicalOffsetY = c.offsetPixels;
-    PrintYearSheet(dialog, printer, 2024, 0);
+    PrintYearSheet(dialog, printer, messages, 2024, 0);
     EXPECT_THAT(printer.Log, Contains(c.scaleTop)) << c.twipsPerPixelY << " x " << c.offsetPixels;
   }
 }
@@ -244,13 +246,16 @@ TEST_F(YearSheetTest, HolidaysAreRedOnlyWithTheOptionAndChangeNoOtherCall) {
       SCOPED_TRACE(::testing::Message() << c.year << "-" << c.month << " mode " << mode);
       RecordingPrinter off;
       ScriptedPrintDialog offDialog(off.Log);
-      PrintYearSheet(offDialog, off, c.year, mode, false);
+      LoggingMessageBox offMessages(off.Log);
+      PrintYearSheet(offDialog, off, offMessages, c.year, mode, false);
       RecordingPrinter plain;
       ScriptedPrintDialog plainDialog(plain.Log);
-      PrintYearSheet(plainDialog, plain, c.year, mode);
+      LoggingMessageBox plainMessages(plain.Log);
+      PrintYearSheet(plainDialog, plain, plainMessages, c.year, mode);
       RecordingPrinter on;
       ScriptedPrintDialog onDialog(on.Log);
-      PrintYearSheet(onDialog, on, c.year, mode, true);
+      LoggingMessageBox onMessages(on.Log);
+      PrintYearSheet(onDialog, on, onMessages, c.year, mode, true);
 
       // Off is the sheet without the option, call for call.
       EXPECT_EQ(off.Log, plain.Log);
@@ -272,15 +277,16 @@ TEST_F(YearSheetTest, HolidaysAreRedOnlyWithTheOptionAndChangeNoOtherCall) {
   }
 }
 
-TEST_F(YearSheetTest, ACancelledDialogPrintsNothing) {
+TEST_F(YearSheetTest, ACancelledDialogPrintsNothingAndSaysNothing) {
   dialog_.Cancel = true;
   EXPECT_NO_THROW(PrintSheet(2024, 1));
   EXPECT_TRUE(printer_.Outputs.empty());
   EXPECT_THAT(printer_.Log, Not(Contains("PaperSize=9")));
   EXPECT_THAT(printer_.Log, Not(Contains("EndDoc")));
+  EXPECT_EQ(printer_.Log.back(), "Abort");
 }
 
-TEST_F(YearSheetTest, APrinterFailingPartWayAbortsTheDocument) {
+TEST_F(YearSheetTest, APrinterFailingPartWayAbortsTheDocumentThenSaysSoOnce) {
   // 2024 without weekday names: 2 + 12 x 8 + 366 outputs.
   const struct {
     int failAtOutput;
@@ -290,10 +296,17 @@ TEST_F(YearSheetTest, APrinterFailingPartWayAbortsTheDocument) {
     SCOPED_TRACE(c.failAtOutput);
     RecordingPrinter printer;
     ScriptedPrintDialog dialog(printer.Log);
+    LoggingMessageBox messages(printer.Log);
     printer.FailAtOutput = c.failAtOutput;
     printer.FailAtEndDoc = c.failAtEndDoc;
-    EXPECT_NO_THROW(PrintYearSheet(dialog, printer, 2024, 0));
-    EXPECT_EQ(printer.Log.back(), "Abort");
+    EXPECT_NO_THROW(PrintYearSheet(dialog, printer, messages, 2024, 0));
+    // The one message, after the abort, gives the printer's own reason.
+    ASSERT_GE(printer.Log.size(), 2u);
+    EXPECT_EQ(printer.Log.end()[-2], "Abort");
+    EXPECT_EQ(printer.Log.back(), "Message(Sovaki|印刷できませんでした。\n\nprinter failed)");
+    EXPECT_EQ(std::count_if(printer.Log.begin(), printer.Log.end(),
+                            [](const std::string& entry) { return entry.starts_with("Message"); }),
+              1);
     EXPECT_EQ(printer.Outputs.size(), c.failAtEndDoc ? 464u : c.failAtOutput - 1u);
     if (!c.failAtEndDoc) {
       EXPECT_THAT(printer.Log, Not(Contains("EndDoc")));

@@ -3,29 +3,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
 #include "toolkit/error.h"
+#include "toolkit/qt/dialog_faces.h"
 
 namespace sovaki::toolkit {
 namespace {
-
-// Scalable faces that write Latin or Japanese text: symbol and bitmap faces
-// are left out.
-QStringList ScalableFaces() {
-  QStringList faces;
-  for (const QString& family : QFontDatabase::families()) {
-    if (QFontDatabase::isPrivateFamily(family) || !QFontDatabase::isScalable(family)) continue;
-    const auto systems = QFontDatabase::writingSystems(family);
-    if (systems.contains(QFontDatabase::Symbol) && systems.size() == 1) continue;
-    faces << family;
-  }
-  return faces;
-}
 
 QString SizeText(double size) { return QString::number(size, 'g', 4); }
 
@@ -40,7 +27,7 @@ FontChooser::FontChooser(QWidget* owner, const Font& initial, int16_t minSize, i
       size_(minSize == maxSize ? maxSize : initial.Size) {
   setWindowTitle(QStringLiteral("フォント"));
 
-  QStringList faces = ScalableFaces();
+  QStringList faces = DialogFaces();
   const QString initialFace = QString::fromStdString(initial.Name);
   // A face asked for by a name that is mapped onto another face (the
   // Windows names) is listed under its own name, so that confirming
@@ -54,6 +41,7 @@ FontChooser::FontChooser(QWidget* owner, const Font& initial, int16_t minSize, i
   auto* sizeLabel = new QLabel(QStringLiteral("サイズ: %1").arg(SizeText(size_)), this);
   auto* faceLabel = new QLabel(QStringLiteral("フォント名(&F):"), this);
   faceLabel->setBuddy(faces_);
+  faces_->setAccessibleName(QStringLiteral("フォント名"));
   auto* sampleTitle = new QLabel(QStringLiteral("サンプル"), this);
   sample_->setMinimumHeight(60);
   sample_->setAlignment(Qt::AlignCenter);

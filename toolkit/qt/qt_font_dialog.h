@@ -1,6 +1,6 @@
 // Our own font dialog: Qt's standard one can neither lock the size nor hide
-// its effects. It lists scalable faces only, offers bold and italic, shows a
-// sample, and shows the size it will confirm, which cannot be changed when
+// its effects. It lists the text faces of DialogFaces, offers bold and
+// italic, shows a sample, and shows the size it will confirm, which cannot be changed when
 // the size range is a single size.
 #pragma once
 
