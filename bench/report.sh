@@ -29,10 +29,12 @@ median_of() {
 }
 
 export QT_QPA_PLATFORM=offscreen
-nav=$(median_of "$build/bench/sovaki_bench_window" BM_NavigationStep)
+nav=$(median_of "$build/bench/sovaki_bench_window" 'BM_NavigationStep/holidays:0')
+nav_holidays=$(median_of "$build/bench/sovaki_bench_window" 'BM_NavigationStep/holidays:1')
 layout=$(median_of "$build/bench/sovaki_bench_window" 'BM_LayoutPass$')
-sheet=$(median_of "$build/bench/sovaki_bench_print" 'BM_YearSheetToPdf/2')
-sheet_bytes=$(median_of "$build/bench/sovaki_bench_print" 'BM_YearSheetToPdf/2' pdf_bytes)
+sheet=$(median_of "$build/bench/sovaki_bench_print" 'BM_YearSheetToPdf/mode:2/holidays:0')
+sheet_bytes=$(median_of "$build/bench/sovaki_bench_print" 'BM_YearSheetToPdf/mode:2/holidays:0' pdf_bytes)
+sheet_holidays=$(median_of "$build/bench/sovaki_bench_print" 'BM_YearSheetToPdf/mode:2/holidays:1')
 grid0=$(median_of "$build/bench/sovaki_bench_calendar" 'mode:0' per_month)
 grid1=$(median_of "$build/bench/sovaki_bench_calendar" 'mode:1' per_month)
 holidays=$(median_of "$build/bench/sovaki_bench_calendar" BM_ComputeHolidays_AllYears)
@@ -65,10 +67,14 @@ printf '| private dirty memory once shown (median) | %s MB (%s× gsimplecal, %s�
   "$(ratio "$(cell sovaki 4)" "$(cell bare-qt 4)")" \
   "$(cell bare-qt 4)" "$(cell gsimplecal 4)" "$(cell zenity 4)"
 printf '| one navigation step (offscreen, with repaint) | %s ms | | | | ≤ 1 ms |\n' "$(ms "$nav")"
+printf '| the same with holidays shown | %s ms | | | | within noise of the step |\n' \
+  "$(ms "$nav_holidays")"
 printf '| one layout pass (offscreen) | %s ms | | | | ≤ 1 ms |\n' "$(ms "$layout")"
 printf '| a resize with its repaint (Xvfb) | %s ms | | | | ≤ 16 ms |\n' "$(ms "$resize")"
 printf '| one year sheet to PDF (English names) | %s ms, %s kB | | | | ≤ 100 ms |\n' "$(ms "$sheet")" \
   "$(awk -v b="$sheet_bytes" 'BEGIN { printf "%.1f", b / 1000 }')"
+printf '| the same with holidays red | %s ms | | | | within noise of the sheet |\n' \
+  "$(ms "$sheet_holidays")"
 printf '| ComputeMonthGrid per month, names hidden / shown | %s / %s ns | | | | ≤ 300 ns |\n' \
   "$(awk -v s="$grid0" 'BEGIN { printf "%.0f", s * 1e9 }')" \
   "$(awk -v s="$grid1" 'BEGIN { printf "%.0f", s * 1e9 }')"
