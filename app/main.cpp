@@ -76,7 +76,9 @@ int main(int argc, char** argv) {
   sovaki::toolkit::QtFileSystem fileSystem;
   sovaki::toolkit::QtProgramStarter starter;
   sovaki::toolkit::QtMessageBox messageBox(nullptr);
-  const sovaki::SysInfoServices sysInfo{*registry, fileSystem, starter, messageBox};
+  const char* desktop = std::getenv("XDG_CURRENT_DESKTOP");
+  const sovaki::SysInfoServices sysInfo{*registry, fileSystem, starter, messageBox,
+                                        desktop ? desktop : ""};
 
   sovaki::frmSovaki* window = nullptr;
   auto printYear = [&printer, &window](int16_t year, int16_t weekdayMode) {
