@@ -97,38 +97,38 @@ QByteArray MakeTrueTypeFont(const QString& family, const QString& characters) {
   tables["cmap"] = CharacterMap(codes);
   tables["glyf"] = QByteArray();
   tables["head"] = Writer()
-                       .U32(0x00010000)
-                       .U32(0x00010000)
-                       .U32(0)
-                       .U32(0x5F0F3CF5)
-                       .U16(0x000B)
+                       .U32(0x00010000)  // version
+                       .U32(0x00010000)  // font revision
+                       .U32(0)           // checksum adjustment, unchecked
+                       .U32(0x5F0F3CF5)  // magic number
+                       .U16(0x000B)      // flags
                        .U16(kUnitsPerEm)
-                       .Zeros(16)
-                       .U16(0)
-                       .U16(0)
+                       .Zeros(16)  // created, modified
+                       .U16(0)     // xMin
+                       .U16(0)     // yMin
                        .U16(kUnitsPerEm)
                        .U16(kUnitsPerEm)
-                       .U16(0)
-                       .U16(8)
-                       .U16(2)
-                       .U16(0)
-                       .U16(0)
+                       .U16(0)  // style
+                       .U16(8)  // smallest readable size
+                       .U16(2)  // direction hint
+                       .U16(0)  // short glyph offsets
+                       .U16(0)  // glyph data format
                        .Get();
   tables["hhea"] = Writer()
-                       .U32(0x00010000)
-                       .U16(800)
-                       .U16(-200 & 0xFFFF)
-                       .U16(0)
-                       .U16(kUnitsPerEm)
-                       .U16(0)
-                       .U16(0)
-                       .U16(kUnitsPerEm)
-                       .U16(1)
-                       .U16(0)
-                       .U16(0)
-                       .Zeros(8)
-                       .U16(0)
-                       .U16(glyphs)
+                       .U32(0x00010000)     // version
+                       .U16(800)            // ascender
+                       .U16(-200 & 0xFFFF)  // descender
+                       .U16(0)              // line gap
+                       .U16(kUnitsPerEm)    // widest advance
+                       .U16(0)              // smallest left side bearing
+                       .U16(0)              // smallest right side bearing
+                       .U16(kUnitsPerEm)    // largest extent
+                       .U16(1)              // caret slope rise
+                       .U16(0)              // caret slope run
+                       .U16(0)              // caret offset
+                       .Zeros(8)            // reserved
+                       .U16(0)              // metric data format
+                       .U16(glyphs)         // advances in hmtx
                        .Get();
   Writer hmtx;
   for (int i = 0; i < glyphs; ++i) hmtx.U16(kUnitsPerEm / 2).U16(0);
