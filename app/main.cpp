@@ -4,15 +4,16 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "about/program_icon.h"
 #include "app/dialog_memory.h"
-#include "app/font_setup.h"
-#include "mainwindow/frm_sovaki.h"
+#include "app/platform_start.h"
 #include "app/print_command.h"
+#include "mainwindow/frm_sovaki.h"
+#include "toolkit/qt/font_setup.h"
 #include "toolkit/qt/qt_color_dialog.h"
 #include "toolkit/qt/qt_file_system.h"
 #include "toolkit/qt/qt_font_dialog.h"
@@ -21,32 +22,14 @@
 #include "toolkit/qt/system_clock.h"
 #include "toolkit/registry.h"
 
-namespace {
-
-bool HasDisplay() {
-  // Qt aborts without a display; an explicit platform (offscreen, for
-  // example) needs none.
-  for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-    const char* value = std::getenv(variable);
-    if (value && *value) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-#ifndef _WIN32
-  if (!HasDisplay()) {
-    std::fprintf(stderr,
-                 "sovaki: no display found; set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to "
-                 "the display to open the window on\n");
-    return 1;
-  }
-#endif
   sovaki::InstallFontSubstitutions();
   sovaki::KeepDialogMemoryInProcess();
+  // Every way of having no usable display (none named, a dead one, a
+  // platform that is not installed) ends in one line and status 1.
+  std::optional<sovaki::PlatformStartGuard> platformStart(std::in_place);
   QApplication app(argc, argv);
+  platformStart.reset();
   QApplication::setApplicationName("Sovaki");
   QApplication::setDesktopFileName(QStringLiteral("io.github.sovaki.Sovaki"));
   QApplication::setWindowIcon(sovaki::ProgramIcon());
@@ -67,10 +50,8 @@ int main(int argc, char** argv) {
   sovaki::toolkit::QtFontDialog fontDialog;
   sovaki::toolkit::QtColorDialog colorDialog;
 
-  // Made at the first print: the printer loads the print system, which a
-  // run that never prints need not pay for in start-up time and memory. It
-  // then lives for the run, so the dialog reopens on the last choice.
-  std::unique_ptr<sovaki::toolkit::QtPrinter> printer;
+  // Keeps the printer for the run, so the dialog reopens on the last choice.
+  sovaki::printing::PrintCommand printCommand;
   const std::unique_ptr<sovaki::toolkit::Registry> registry =
       sovaki::toolkit::CreateSystemRegistry();
   sovaki::toolkit::QtFileSystem fileSystem;
@@ -80,12 +61,11 @@ int main(int argc, char** argv) {
   const sovaki::SysInfoServices sysInfo{*registry, fileSystem, starter, messageBox,
                                         desktop ? desktop : ""};
 
-  sovaki::frmSovaki* window = nullptr;
-  auto printYear = [&printer, &window](int16_t year, int16_t weekdayMode) {
-    if (!printer) printer = std::make_unique<sovaki::toolkit::QtPrinter>();
-    sovaki::printing::PrintYearSheetFromWindow(*printer, window, year, weekdayMode);
+  auto printYear = [&printCommand](int16_t year, int16_t weekdayMode, bool showHolidays) {
+    printCommand.Print(year, weekdayMode, showHolidays);
   };
-  window = new sovaki::frmSovaki({clock, fontDialog, colorDialog, printYear, sysInfo});
+  auto* window = new sovaki::frmSovaki({clock, fontDialog, colorDialog, printYear, sysInfo});
+  printCommand.SetOwner(window);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->Show();
   return QApplication::exec();

@@ -1,8 +1,9 @@
 // ComputeMonthGrid over all 2880 months of the table, reported per month.
-// Goal: at most 300 ns per month.
+// Goal: at most 300 ns per month. And the holidays of all years.
 #include <benchmark/benchmark.h>
 
 #include "calendar/calendar.h"
+#include "calendar/holiday_rules.h"
 
 namespace {
 
@@ -23,5 +24,20 @@ void BM_ComputeMonthGrid_AllMonths(benchmark::State& state) {
       static_cast<double>(months), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ComputeMonthGrid_AllMonths)->ArgName("mode")->DenseRange(0, 2);
+
+// The holidays of every year 1948..2099 computed from the rules, as the
+// library computes them once; goal: under 1 ms for all of them.
+void BM_ComputeHolidays_AllYears(benchmark::State& state) {
+  for (auto _ : state) {
+    for (int16_t year = sovaki::detail::kFirstHolidayYear; year <= sovaki::detail::kLastHolidayYear;
+         ++year) {
+      int16_t y = year;
+      benchmark::DoNotOptimize(y);  // so that the compiler cannot fold the year away
+      sovaki::detail::YearHolidays holidays = sovaki::detail::ComputeYearHolidays(y);
+      benchmark::DoNotOptimize(holidays);
+    }
+  }
+}
+BENCHMARK(BM_ComputeHolidays_AllYears)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 #include <QApplication>
 
-#include "app/font_setup.h"
 #include "toolkit/qt/dialog_faces.h"
+#include "toolkit/qt/font_setup.h"
 #include "toolkit/qt/qt_font_dialog.h"
 
 namespace {

@@ -6,9 +6,11 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdint>
+#include <string>
 
-#include "app/font_setup.h"
+#include "toolkit/qt/font_setup.h"
 #include "printing/year_sheet.h"
+#include "toolkit/message_box.h"
 #include "toolkit/print_dialog.h"
 #include "toolkit/qt/qt_printer.h"
 
@@ -19,6 +21,18 @@ class AcceptingDialog final : public sovaki::toolkit::PrintDialog {
   void ShowPrinter(uint32_t) override {}
 };
 
+// A failed print would measure the message, not the sheet.
+class FailingMessageBox final : public sovaki::toolkit::MessageBox {
+ public:
+  explicit FailingMessageBox(benchmark::State& state) : state_(state) {}
+  void Show(const std::string& text, const std::string&) override {
+    state_.SkipWithError(text.c_str());
+  }
+
+ private:
+  benchmark::State& state_;
+};
+
 // Argument: the weekday mode; mode 2 prints the most texts.
 void BM_YearSheetToPdf(benchmark::State& state) {
   QTemporaryDir dir;
@@ -26,8 +40,9 @@ void BM_YearSheetToPdf(benchmark::State& state) {
   sovaki::toolkit::QtPrinter printer;
   printer.Device().setOutputFileName(file);
   AcceptingDialog dialog;
+  FailingMessageBox messageBox(state);
   const auto mode = static_cast<int16_t>(state.range(0));
-  for (auto _ : state) sovaki::printing::PrintYearSheet(dialog, printer, 2024, mode);
+  for (auto _ : state) sovaki::printing::PrintYearSheet(dialog, printer, messageBox, 2024, mode);
   state.counters["pdf_bytes"] = static_cast<double>(QFileInfo(file).size());
 }
 BENCHMARK(BM_YearSheetToPdf)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);

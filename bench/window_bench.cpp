@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <memory>
 
-#include "app/font_setup.h"
+#include "toolkit/qt/font_setup.h"
 #include "mainwindow/frm_sovaki.h"
 #include "toolkit/qt/qt_file_system.h"
 #include "toolkit/qt/qt_message_box.h"
@@ -44,7 +44,7 @@ struct Window {
   toolkit::QtProgramStarter starter;
   toolkit::QtMessageBox messages{nullptr};
   SysInfoServices sysInfo{*registry, files, starter, messages};
-  frmSovaki form{{clock, fonts, colors, [](int16_t, int16_t) {}, sysInfo}};
+  frmSovaki form{{clock, fonts, colors, [](int16_t, int16_t, bool) {}, sysInfo}};
   Window() {
     form.Show();
     QApplication::processEvents();

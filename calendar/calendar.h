@@ -1,6 +1,36 @@
-// The calendar model: the lunisolar year table, the lunar date and day label
-// of a Gregorian day, and the month grid laid out by the six-day cycle.
-// Pure C++, no window code; today's date always comes in from the caller.
+// The calendar model: the lunar date and day label of a Gregorian day, and the
+// month grid laid out by the six-day cycle. Pure C++, no window code; today's
+// date always comes in from the caller.
+//
+// The day count. Every lunar date goes through one count of days, the
+// DayNumber: within the row of a Gregorian year (year_table.h), the first day
+// of the row's first listed lunar month is day 1, and 1 January is day
+// StartOffset + 1. A day's number is StartOffset + MonthStart[month] + day,
+// plus one after February in a leap year (11..405 over the whole table).
+// Weekdays are counted apart, through std::chrono's days since 1970.
+//
+// Lunar months. A row lists 13 or 14 lunar months, one digit each: 29 + digit
+// days, where 2 and 3 mark the leap month of 29 or 30 days. MonthEnds holds
+// the running sum of the lengths; the month of a day is the first whose end
+// is not below its DayNumber. Position 1 is month 11 of the lunar year before,
+// position 2 month 12, position 3 month 1 and so on; the leap month bears the
+// number of the month before it and lowers every later month by one. A leap
+// month at position 1 (2034 only) is the leap 11th month and lowers nothing.
+//
+// Day labels. The six labels 先勝 友引 先負 仏滅 大安 赤口 are numbered 0..5,
+// and a day's label is (lunar month + lunar day + 4) mod 6: the first day of
+// lunar months 1 and 7 is 先勝, of 2 and 8 友引, and so on, and within a month
+// the label steps on by one a day. The label is also the day's column in the
+// month grid, six columns wide. Days are placed in order, and a day whose
+// label is below the day before's starts a new row; consecutive days never
+// share a label, so each row holds one run of rising labels (at most seven
+// rows, 42 cells).
+//
+// Example: 1 January 2024. The row of 2024 is {19, "01010010110110"}, so the
+// day's number is 19 + 0 + 1 = 20; the first listed month (29 days, month 11)
+// ends on day 29, so the date is 旧暦11月20日 and the label (11 + 20 + 4) mod 6
+// = 5, 赤口: column 5 of the first row. 2 January, 11月21日, has label 0 and
+// starts the second row.
 #pragma once
 
 #include <array>
@@ -77,8 +107,8 @@ struct GridCell {
   // Both texts point into constant tables that live for the whole program.
   std::string_view DayText;      // "1".."31", empty for an empty cell
   std::string_view WeekdayText;  // empty in mode 0 and for an empty cell
-  int16_t Day = 0;           // 1..31, 0 for an empty cell
-  int16_t WeekdayIndex = 0;  // 0..6 counted from Friday; 2 is Sunday
+  int16_t Day = 0;               // 1..31, 0 for an empty cell
+  int16_t WeekdayIndex = 0;      // 0..6 counted from Friday; 2 is Sunday
   uint32_t TextColor = kBlack;
   sovaki::LunarDate LunarDate;
   int16_t DayLabel = 0;  // 0..5, equal to the cell's column

@@ -47,7 +47,7 @@ constexpr int16_t LunarMonthAt(int16_t j, int16_t leapPosition) {
 
 constexpr LunarDate LunarDateOf(int16_t year, int16_t month, int16_t day, const MonthEnds& ends) {
   const int16_t n = DayNumberOf(year, month, day);
-  // Invariant 3 of the table keeps j within the entry, so no upper bound.
+  // "Each row covers its year" keeps j within the entry: no upper bound.
   std::size_t j = 1;
   while (ends.LunarMonthEnds[j] < n) ++j;  // 1..14
   const auto position = static_cast<int16_t>(j);

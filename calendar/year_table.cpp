@@ -22,7 +22,7 @@ constexpr int CodeLength(const YearEntry& entry) {
   return static_cast<int>(entry.MonthCode.size());
 }
 
-// Invariant 2: StartOffset 10..39; 13 or 14 digits 0..3; at most one 2 or 3.
+// "Well-formed rows".
 constexpr bool RowIsWellFormed(const YearEntry& entry) {
   if (entry.StartOffset < 10 || entry.StartOffset > 39) return false;
   if (CodeLength(entry) != 13 && CodeLength(entry) != 14) return false;
@@ -38,7 +38,7 @@ constexpr bool AllRowsWellFormed() {
   return std::all_of(YearTable.begin(), YearTable.end(), RowIsWellFormed);
 }
 
-// Day number of 31 December: invariant 3 asks that the entry reach it.
+// Day number of 31 December, which "each row covers its year" asks the row to reach.
 constexpr int LastDayNumber(int year) {
   return YearTable[static_cast<std::size_t>(year - kFirstYear)].StartOffset + DaysInYear(year);
 }
@@ -47,9 +47,9 @@ constexpr int EntryEnd(const YearEntry& entry) {
   return detail::BuildMonthEnds(entry).LunarMonthEnds[static_cast<std::size_t>(CodeLength(entry))];
 }
 
-// Invariant 3, with the years in which the last listed month ends on
-// 31 December itself: exactly 1899, 1910, 1956, 1975, 1994, 2013, 2032, 2070
-// and 2089.
+// "Each row covers its year", with the years in which the last listed month
+// ends on 31 December itself: exactly 1899, 1910, 1956, 1975, 1994, 2013,
+// 2032, 2070 and 2089.
 constexpr bool EveryEntryCoversItsYear() {
   constexpr int kExactYears[] = {1899, 1910, 1956, 1975, 1994, 2013, 2032, 2070, 2089};
   for (int year = kFirstYear; year <= kLastYear; ++year) {
@@ -61,9 +61,9 @@ constexpr bool EveryEntryCoversItsYear() {
   return true;
 }
 
-// Invariant 4: 1 January in the first listed month in 156 entries, in the
-// second in 84.
-constexpr bool NewYearPositionsAsListed() {
+// "New Year in the first or second month": the first in 156 rows, the second
+// in 84.
+constexpr bool NewYearInFirstOrSecondMonth() {
   int first = 0;
   int second = 0;
   for (const YearEntry& entry : YearTable) {
@@ -78,10 +78,10 @@ constexpr bool NewYearPositionsAsListed() {
   return first == 156 && second == 84;
 }
 
-// Invariant 6 and the four shapes of entry: leap position 1 in 2034 only, 3
-// in 1890 only, otherwise 5..14; 89 entries of 14 characters with a leap
-// month, 76 of 13 without, 74 of 14 without, and 2034 of 13 with.
-constexpr bool LeapPositionsAsListed() {
+// "Leap months in their places": leap position 1 in 2034 only, 3 in 1890
+// only, otherwise 5..14; and the four shapes of row, 89 of 14 digits with a
+// leap month, 76 of 13 without, 74 of 14 without, and 2034 of 13 with.
+constexpr bool LeapMonthsInTheirPlaces() {
   int leap14 = 0;
   int plain13 = 0;
   int plain14 = 0;
@@ -104,8 +104,8 @@ constexpr bool LeapPositionsAsListed() {
   return leap14 == 89 && plain13 == 76 && plain14 == 74 && leap13 == 1;
 }
 
-// Invariant 7: month 1 (not leap) begins between 21 January and 20 February,
-// that is 20..50 days after 1 January.
+// "Month 1 begins between 21 January and 20 February": month 1 (not leap)
+// begins 20..50 days after 1 January.
 constexpr bool MonthOneBeginsInWindow() {
   for (const YearEntry& entry : YearTable) {
     const MonthEnds ends = detail::BuildMonthEnds(entry);
@@ -158,8 +158,8 @@ constexpr bool ListedWithin(const YearEntry& from, int shift, const YearEntry& i
   return true;
 }
 
-// Invariant 5: consecutive entries agree on every month both list, and they
-// overlap, so that together they leave no gap.
+// "Consecutive rows agree on shared months", and they overlap, so that
+// together they leave no gap.
 constexpr bool ConsecutiveEntriesAgree() {
   for (int year = kFirstYear; year < kLastYear; ++year) {
     const YearEntry& entry = YearTable[static_cast<std::size_t>(year - kFirstYear)];
@@ -183,13 +183,13 @@ constexpr bool DayNumbersInRange() {
   return lowest == 11 && highest == 405;
 }
 
-static_assert(YearTable.size() == 240 && kYearCount == 240, "invariant 1: one row per year");
-static_assert(AllRowsWellFormed(), "invariant 2");
-static_assert(EveryEntryCoversItsYear(), "invariant 3");
-static_assert(NewYearPositionsAsListed(), "invariant 4");
-static_assert(ConsecutiveEntriesAgree(), "invariant 5");
-static_assert(LeapPositionsAsListed(), "invariant 6 and the shapes of entry");
-static_assert(MonthOneBeginsInWindow(), "invariant 7");
+static_assert(YearTable.size() == 240 && kYearCount == 240, "one row per year");
+static_assert(AllRowsWellFormed(), "well-formed rows");
+static_assert(EveryEntryCoversItsYear(), "each row covers its year");
+static_assert(NewYearInFirstOrSecondMonth(), "New Year in the first or second month");
+static_assert(ConsecutiveEntriesAgree(), "consecutive rows agree on shared months");
+static_assert(LeapMonthsInTheirPlaces(), "leap months in their places");
+static_assert(MonthOneBeginsInWindow(), "month 1 begins between 21 January and 20 February");
 static_assert(DayNumbersInRange(), "DayNumber 11..405");
 
 }  // namespace

@@ -18,12 +18,35 @@ struct YearEntry {
   std::string_view MonthCode;  // 13 or 14 digits 0..3, one per listed lunar month
 };
 
-// Source: Sovaki's lunisolar year table, copied row for row from the
-// table the calendar was designed on and checked against it by script. Range: the Gregorian years 1860..2099, row index =
-// year - 1860, no gaps; the first row starts on 1859-11-24, the last ends on
-// 2100-01-09. Each row is {StartOffset, MonthCode}: digit d of the code is a
-// month of 29 + d days, except that 2 and 3 mark the leap month (29 or 30
-// days). year_table.cpp checks the table's invariants at compile time.
+// The rows: the months of the Japanese lunisolar calendar from 1859-11-24 to
+// 2100-01-09, one row per Gregorian year 1860..2099, row index = year - 1860,
+// no gaps. They are data typed in here, not derived from anything at build
+// time. Each row is {StartOffset, MonthCode}: digit d of the code is a month
+// of 29 + d days, except that 2 and 3 mark the leap month (29 or 30 days).
+//
+// The table's invariants, by name:
+// - "one row per year": 240 rows, 1860..2099.
+// - "well-formed rows": StartOffset 10..39; MonthCode 13 or 14 digits 0..3,
+//   at most one of them 2 or 3.
+// - "each row covers its year": the listed months run from before 1 January
+//   to 31 December or later, and end on 31 December itself only in 1899,
+//   1910, 1956, 1975, 1994, 2013, 2032, 2070 and 2089.
+// - "New Year in the first or second month": 1 January falls in the first
+//   listed month in 156 rows, in the second in 84.
+// - "consecutive rows agree on shared months": two neighbouring rows
+//   overlap, and a month that both list has the same first day, number, leap
+//   flag and length in each.
+// - "leap months in their places": the leap month stands at position 1 in
+//   2034 only, at 3 in 1890 only, otherwise at 5..14; 89 rows of 14 digits
+//   have a leap month, 76 of 13 and 74 of 14 have none, one (2034) of 13 has.
+// - "month 1 begins between 21 January and 20 February".
+//
+// What holds the rows: year_table.cpp asserts each invariant at compile time,
+// so that a mistyped row does not build; the calendar tests read the rows
+// again through an independent reference (tests/calendar/reference.cpp, which
+// counts days one by one and numbers the months straight from the codes),
+// check the invariants row by row, and compare every day of 1860..2099 with
+// the library's conversion.
 // clang-format off
 inline constexpr std::array<YearEntry, kYearCount> YearTable = {{
     {38, "11101300100101"},  // 1860

@@ -1,5 +1,6 @@
-// What the main window shows: the year and month, and how weekday names
-// appear (0 hidden, 1 Japanese, 2 English).
+// What the main window shows: the year and month, how weekday names appear
+// (0 hidden, 1 Japanese, 2 English), and whether holidays are red like
+// Sundays.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@ struct CalendarState {
   int16_t CurYear = 0;      // 1860..2099
   int16_t CurMonth = 0;     // 1..12
   int16_t WeekdayMode = 0;  // 0..2
+  bool ShowHolidays = false;
 };
 
 }  // namespace sovaki

@@ -1,10 +1,10 @@
-// The weekday-name mode, the faces of the numbers and of the headings, and
-// the background colour.
+// The weekday-name mode, the faces of the numbers and of the headings, the
+// background colour, and the holidays shown red.
 #include <array>
 
 #include "mainwindow/frm_sovaki.h"
-#include "mainwindow/layout_metrics.h"
 #include "toolkit/error.h"
+#include "toolkit/round_half_even.h"
 
 namespace sovaki {
 namespace {
@@ -23,7 +23,7 @@ toolkit::Font AskFont(toolkit::FontDialog& dialog, const toolkit::Label& source)
   const toolkit::Font& initial = source.Font();
   toolkit::Font shown = initial;
   shown.Size = static_cast<float>(initial.Size);
-  const auto size = static_cast<int16_t>(RoundHalfEven(initial.Size));
+  const auto size = static_cast<int16_t>(toolkit::RoundHalfEven(initial.Size));
   return dialog.ShowFont(shown, size, size, kFontDialogFlags);
 }
 
@@ -43,6 +43,13 @@ void frmSovaki::SetWeekdayMode(int16_t mode) {
   state_.WeekdayMode = mode;
   // The size of the day numbers depends on the mode.
   ArrangeControls();
+  ShowMonth();
+}
+
+void frmSovaki::SetShowHolidays(bool show) {
+  mnuSyukuzitu->SetChecked(show);
+  state_.ShowHolidays = show;
+  // Only colours change, so the layout stays as it is.
   ShowMonth();
 }
 
@@ -71,6 +78,8 @@ void frmSovaki::ChooseBackColor() {
     // Opened on the colour in use, so that confirming at once changes
     // nothing (opened on black, it would hide the numbers).
     SetBackColor(services_.ColorDialog.ShowColor(BackColor(), toolkit::kCcFullOpen));
+    // Today's mark keeps its contrast with the new colour.
+    ShowDays();
   } catch (const toolkit::Error&) {
     // Cancelled: the colour stays.
   }

@@ -1,16 +1,21 @@
 #include "mainwindow/frm_sovaki.h"
 
 #include "about/program_icon.h"
+#include "toolkit/date_watch.h"
 
 namespace sovaki {
 
 frmSovaki::frmSovaki(const MainWindowServices& services) : services_(services) {
+  setObjectName("frmSovaki");
   SetCaption("Sovaki");
   setWindowIcon(ProgramIcon());
   SetBackColor(0x00D4F4FF);
   CreateControls();
   CreateMenus();
   ConnectCommands();
+  ConnectKeys();
+  // Today's cell changes at midnight without any command.
+  (new toolkit::DateWatch(services_.Clock, this))->Changed = [this] { ShowDays(); };
   SetInnerSize(3780, 4170);
 }
 
@@ -41,8 +46,11 @@ void frmSovaki::ConnectCommands() {
   mnuFS->Click = [this] { ChooseNumberFont(); };
   mnuFR->Click = [this] { ChooseHeadingFont(); };
   mnuBColor->Click = [this] { ChooseBackColor(); };
+  mnuSyukuzitu->Click = [this] { SetShowHolidays(!state_.ShowHolidays); };
   mnuQuit->Click = [this] { Quit(); };
-  mnuPrintItem->Click = [this] { services_.PrintYear(state_.CurYear, state_.WeekdayMode); };
+  mnuPrintItem->Click = [this] {
+    services_.PrintYear(state_.CurYear, state_.WeekdayMode, state_.ShowHolidays);
+  };
   mnuVerItem->Click = [this] { ShowAbout(); };
 }
 

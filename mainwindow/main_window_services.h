@@ -17,8 +17,9 @@ struct MainWindowServices {
   const toolkit::Clock& Clock;
   toolkit::FontDialog& FontDialog;
   toolkit::ColorDialog& ColorDialog;
-  // Prints the sheet of a year with the given weekday-name mode.
-  std::function<void(int16_t year, int16_t weekdayMode)> PrintYear;
+  // Prints the sheet of a year with the given weekday-name mode, holidays
+  // red or not.
+  std::function<void(int16_t year, int16_t weekdayMode, bool showHolidays)> PrintYear;
   const SysInfoServices& SysInfo;
 };
 

@@ -1,8 +1,9 @@
-// The one writer of the month into the window: captions and text colours
-// only.
+// The one writer of the month into the window: captions and text colours,
+// then the texts and the mark of show_days.cpp.
 #include <string>
 
 #include "calendar/calendar.h"
+#include "calendar/holidays.h"
 #include "mainwindow/frm_sovaki.h"
 
 namespace sovaki {
@@ -11,7 +12,8 @@ void frmSovaki::ShowMonth() {
   lblNen->SetCaption(std::to_string(state_.CurYear));
   lblGetu->SetCaption(std::to_string(state_.CurMonth));
 
-  const MonthGrid grid = ComputeMonthGrid(state_.CurYear, state_.CurMonth, state_.WeekdayMode);
+  MonthGrid grid = ComputeMonthGrid(state_.CurYear, state_.CurMonth, state_.WeekdayMode);
+  if (state_.ShowHolidays) MarkHolidays(grid);
 
   for (int c = 0; c < 42; ++c) {
     lblHN[c]->SetCaption({});
@@ -26,6 +28,7 @@ void frmSovaki::ShowMonth() {
     lblHN[c]->SetCaption(std::string(cell.DayText));
     if (state_.WeekdayMode > 0) lblSY[c]->SetCaption(std::string(cell.WeekdayText));
   }
+  ShowDays();
 }
 
 }  // namespace sovaki

@@ -9,11 +9,8 @@
 namespace sovaki::printing {
 namespace {
 
-constexpr int16_t kSundayIndex = 2;
-
 // Where the day pass leaves each day's weekday name for the name pass.
 struct WeekdayNameSlot {
-  int16_t WeekdayIndex = 0;
   int16_t X = 0;
   int16_t Y = 0;
   int16_t Cell = 0;
@@ -61,8 +58,7 @@ void PrintDayNumbers(toolkit::Printer& printer, const MonthGrid& grid, BlockOrig
     printer.SetFontSize(size);
     printer.Print(DayNumberText(cell.Day), false);
     if (weekdayMode > 0) {
-      slots[cell.Day] = {cell.WeekdayIndex, WeekdayNameX(block, column, weekdayMode),
-                         WeekdayNameY(block, row), q};
+      slots[cell.Day] = {WeekdayNameX(block, column, weekdayMode), WeekdayNameY(block, row), q};
     }
   }
 }
@@ -73,8 +69,10 @@ void PrintWeekdayNames(toolkit::Printer& printer, const MonthGrid& grid,
   printer.SetFontSize(kWeekdayNameSize);
   for (int day = 1; day <= grid.DaysInMonth; ++day) {
     const WeekdayNameSlot& slot = slots[day];
-    printer.SetForeColor(slot.WeekdayIndex == kSundayIndex ? kRed : kBlack);
-    PrintAt(printer, slot.X, slot.Y, std::string(grid.Cells[slot.Cell].WeekdayText));
+    // The cell's one colour serves its number and its weekday name alike.
+    const GridCell& cell = grid.Cells[slot.Cell];
+    printer.SetForeColor(cell.TextColor);
+    PrintAt(printer, slot.X, slot.Y, std::string(cell.WeekdayText));
   }
 }
 

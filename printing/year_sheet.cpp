@@ -4,15 +4,20 @@
 #include <string>
 
 #include "calendar/calendar.h"
+#include "calendar/holidays.h"
 #include "printing/month_block.h"
 #include "printing/sheet_layout.h"
 #include "printing/sheet_text.h"
+#include "toolkit/error.h"
+#include "toolkit/round_half_even.h"
 
 namespace sovaki::printing {
 namespace {
 
 // No selection and no page range to choose, copies and collation left to
-// the driver, no print-to-file box.
+// the driver, and the print-to-file box hidden where the dialog can hide it:
+// on Windows. Elsewhere the dialog keeps print to file (PDF), the only way
+// to print on a machine without a print queue.
 constexpr uint32_t kPrintDialogFlags = toolkit::kPdNoSelection | toolkit::kPdNoPageNums |
                                        toolkit::kPdUseDevModeCopiesAndCollate |
                                        toolkit::kPdHidePrintToFile;
@@ -21,8 +26,8 @@ static_assert(kPrintDialogFlags == 1310732);
 // An empty line starts the document and its page; the position it moves to
 // is put back.
 void OpenPage(toolkit::Printer& printer) {
-  const int16_t x = RoundToInt16(printer.CurrentX());
-  const int16_t y = RoundToInt16(printer.CurrentY());
+  const auto x = static_cast<int16_t>(toolkit::RoundHalfEven(printer.CurrentX()));
+  const auto y = static_cast<int16_t>(toolkit::RoundHalfEven(printer.CurrentY()));
   printer.Print("", true);
   printer.SetCurrentX(x);
   printer.SetCurrentY(y);
@@ -45,10 +50,17 @@ void PrintHeading(toolkit::Printer& printer, int16_t year) {
   printer.Print(HeadingText(year), true);
 }
 
+// Without a word the user would take the sheet for printed; the reason is
+// the one the printer or the file system gave.
+void ReportNotPrinted(toolkit::MessageBox& messageBox, const std::string& reason) {
+  messageBox.Show("印刷できませんでした。\n\n" + reason, "Sovaki");
+}
+
 }  // namespace
 
-void PrintYearSheet(toolkit::PrintDialog& dialog, toolkit::Printer& printer, int16_t year,
-                    int16_t weekdayMode) {
+void PrintYearSheet(toolkit::PrintDialog& dialog, toolkit::Printer& printer,
+                    toolkit::MessageBox& messageBox, int16_t year, int16_t weekdayMode,
+                    bool showHolidays) {
   try {
     printer.SetFontTransparent(true);
     dialog.ShowPrinter(kPrintDialogFlags);
@@ -59,11 +71,17 @@ void PrintYearSheet(toolkit::PrintDialog& dialog, toolkit::Printer& printer, int
     SetOrigin(printer);
     PrintHeading(printer, year);
     for (int16_t month = 1; month <= 12; ++month) {
-      PrintMonthBlock(printer, ComputeMonthGrid(year, month, weekdayMode), weekdayMode);
+      MonthGrid grid = ComputeMonthGrid(year, month, weekdayMode);
+      if (showHolidays) MarkHolidays(grid);
+      PrintMonthBlock(printer, grid, weekdayMode);
     }
     printer.EndDoc();
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
     printer.Abort();
+    const auto* toolkitError = dynamic_cast<const toolkit::Error*>(&error);
+    if (!toolkitError || toolkitError->Number() != toolkit::kCancelError) {
+      ReportNotPrinted(messageBox, error.what());
+    }
   }
 }
 

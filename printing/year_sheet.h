@@ -5,16 +5,21 @@
 
 #include <cstdint>
 
+#include "toolkit/message_box.h"
 #include "toolkit/print_dialog.h"
 #include "toolkit/printer.h"
 
 namespace sovaki::printing {
 
 // Shows the print dialog, then prints the sheet of `year` (1860..2099) with
-// weekday names hidden (mode 0), in Japanese (1) or in English (2). Any error
-// ends the run without a word: a cancelled dialog prints nothing, and a
-// failure part-way throws the document away, so no half sheet is printed.
-void PrintYearSheet(toolkit::PrintDialog& dialog, toolkit::Printer& printer, int16_t year,
-                    int16_t weekdayMode);
+// weekday names hidden (mode 0), in Japanese (1) or in English (2), and with
+// holidays red like Sundays when `showHolidays`. Any error ends the run: a
+// cancelled dialog prints nothing and says nothing; a failure after the
+// dialog (the printer refusing the job, a file that cannot be written) throws
+// the document away, so no half sheet is printed, and then tells the user in
+// one message that the sheet was not printed, and why.
+void PrintYearSheet(toolkit::PrintDialog& dialog, toolkit::Printer& printer,
+                    toolkit::MessageBox& messageBox, int16_t year, int16_t weekdayMode,
+                    bool showHolidays = false);
 
 }  // namespace sovaki::printing

@@ -1,31 +1,55 @@
 #!/usr/bin/env bash
-# Installs, through Debian's apt-get, whatever Sovaki needs to build, run,
-# test and benchmark that is not yet on the machine. Safe to run again: it
-# only asks apt for the packages that are missing.
+# Installs, through Debian's apt-get, what Sovaki needs that is not yet on the
+# machine, in two sets:
+#   install-deps.sh         what building and running the program need
+#   install-deps.sh --test  that, and what the tests, the benchmarks and the
+#                           Debian package add
+# Safe to run again: it only asks apt for the packages that are missing.
 set -euo pipefail
 
-packages=(
+run_packages=(
   # build
   g++ cmake ninja-build pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-translations-l10n
   # faces the window and the sheet ask for
   fonts-ipafont-gothic fonts-liberation2
+)
+
+test_packages=(
+  # unit tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
   # sanitizers and fuzzers
   clang libclang-rt-14-dev
   # cross-compiling the Windows-only sources
   g++-mingw-w64-x86-64
   # end-to-end tests: a real X server, input, PDF and image checks
   xvfb xauth xdotool x11-utils poppler-utils imagemagick dbus-x11
+  # the accessibility tree read as a screen reader reads it
+  at-spi2-core python3-pyatspi
   # start-up benchmark: its X client and the calendars it is measured beside
   libx11-dev gsimplecal zenity
   # a system clock outside the calendar's years
   faketime
   # print queue tests
   cups cups-client printer-driver-cups-pdf
-  # packaging checks
-  desktop-file-utils appstream dpkg-dev file
+  # an independent list of Japan's holidays for the cross-check
+  python3-holidays
+  # sovaki-cal: two independent iCalendar parsers read its files, and cal
+  # is the yardstick of its benchmark
+  python3 python3-icalendar python3-vobject ncal
+  # packaging checks, and the Debian package itself
+  desktop-file-utils appstream dpkg-dev file groff-base
 )
+
+packages=("${run_packages[@]}")
+case "${1:-}" in
+  "") ;;
+  --test) packages+=("${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 [--test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -11,10 +11,20 @@ CommandButton::CommandButton(QWidget* parent, const std::string& caption, const 
       Control(static_cast<QWidget&>(*this)),
       font_(font),
       qfont_(ToQFont(font)) {
-  setFocusPolicy(Qt::NoFocus);
+  setFocusPolicy(Qt::TabFocus);
   connect(this, &QPushButton::clicked, this, [this] {
     if (Click) Click();
   });
+}
+
+void CommandButton::SetToolTipText(const std::string& text) {
+  const QString tip = QString::fromStdString(text);
+  setToolTip(tip);
+  setAccessibleName(tip);
+}
+
+void CommandButton::AddKey(const QKeySequence& key) {
+  connect(new QShortcut(key, window()), &QShortcut::activated, this, &QPushButton::click);
 }
 
 void CommandButton::SetFontSize(double points) {
@@ -55,6 +65,17 @@ void CommandButton::paintEvent(QPaintEvent*) {
     area = QRect(0, 0, height(), width());
   }
   painter.drawText(area, Qt::AlignCenter | Qt::TextDontClip | Qt::TextShowMnemonic, text());
+  painter.resetTransform();
+
+  // The bevel alone shows no focus in every style; the caption is our own,
+  // so is the focus frame around it.
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+    focus.backgroundColor = palette().color(QPalette::Button);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+  }
 }
 
 }  // namespace sovaki::toolkit

@@ -1,4 +1,5 @@
-// A push button. A disabled button raises no Click. A caption in a
+// A push button. A disabled button raises no Click. It takes the focus from
+// the keyboard (Tab) only, so a click leaves the focus where it was. A caption in a
 // vertical-writing face ('@' before the name) is drawn turned a quarter turn
 // anticlockwise, as that face variant draws full-width characters.
 #pragma once
@@ -24,7 +25,13 @@ class CommandButton final : public QPushButton, public Control {
   void SetEnabled(bool enabled) { setEnabled(enabled); }
 
   std::string ToolTipText() const { return toolTip().toStdString(); }
-  void SetToolTipText(const std::string& text) { setToolTip(QString::fromStdString(text)); }
+  // A button with a tooltip shows a symbol, and the tooltip says what it
+  // does: it is also the name screen readers read.
+  void SetToolTipText(const std::string& text);
+
+  // A further key that presses the button wherever the focus is in its
+  // window; like a click, it does nothing while the button is disabled.
+  void AddKey(const QKeySequence& key);
 
   const toolkit::Font& Font() const { return font_; }
   void SetFontSize(double points);

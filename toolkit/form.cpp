@@ -7,8 +7,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWheelEvent>
 #include <algorithm>
 
+#include "toolkit/accessibility.h"
 #include "toolkit/color.h"
 #include "toolkit/error.h"
 #include "toolkit/twips.h"
@@ -38,6 +40,7 @@ class InnerArea final : public QWidget {
 }  // namespace
 
 Form::Form(QWidget* owner) : QMainWindow(owner), client_(new InnerArea(this)) {
+  InstallAccessibleInterfaces();
   setCentralWidget(client_);
   SetBackColor(backColor_);
 }
@@ -160,6 +163,20 @@ void Form::changeEvent(QEvent* event) {
 void Form::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
   if (modalLoop_) modalLoop_->quit();
+}
+
+void Form::wheelEvent(QWheelEvent* event) {
+  // One notch is 120 units; a touchpad sends a notch in many small events.
+  // What was turned with the other modifier does not count towards this one.
+  constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
+  const bool control = event->modifiers().testFlag(Qt::ControlModifier);
+  if (control != wheelControl_) wheelRest_ = 0;
+  wheelControl_ = control;
+  wheelRest_ += event->angleDelta().y();
+  const int notches = wheelRest_ / kNotch;
+  wheelRest_ -= notches * kNotch;
+  event->accept();
+  if (notches != 0) MouseWheel(notches, control);
 }
 
 void Form::RaiseResize() {

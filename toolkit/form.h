@@ -62,10 +62,14 @@ class Form : public QMainWindow {
   virtual void Initialize() {}
   virtual void Load() {}
   virtual void Resize() {}
+  // Whole notches of the mouse wheel turned over the window, positive away
+  // from the user, with or without Ctrl held.
+  virtual void MouseWheel(int /*notches*/, bool /*control*/) {}
 
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   void LoadOnce();
@@ -79,6 +83,9 @@ class Form : public QMainWindow {
   bool loaded_ = false;
   bool fixedBorder_ = false;
   QEventLoop* modalLoop_ = nullptr;
+  // The part of a notch turned so far, for touchpads that send small steps.
+  int wheelRest_ = 0;
+  bool wheelControl_ = false;
 };
 
 }  // namespace sovaki::toolkit

@@ -1,15 +1,20 @@
 #include "toolkit/label.h"
 
+#include <QAccessible>
 #include <QPainter>
+#include <algorithm>
 
+#include "toolkit/accessibility.h"
+#include "toolkit/bold_text.h"
 #include "toolkit/color.h"
 
 namespace sovaki::toolkit {
 
 Label::Label(QWidget* parent) : QWidget(parent), Control(static_cast<QWidget&>(*this)) {
+  InstallAccessibleInterfaces();
   // Clicks go to the window beneath, as on a label with no click handler.
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  qfont_ = ToQFont(font_);
+  FontChanged();
 }
 
 void Label::SetCaption(const std::string& caption) {
@@ -17,6 +22,8 @@ void Label::SetCaption(const std::string& caption) {
   caption_ = caption;
   text_ = QString::fromStdString(caption);
   update();
+  QAccessibleEvent event(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
 }
 
 void Label::SetForeColor(uint32_t color) {
@@ -54,10 +61,28 @@ void Label::SetFontItalic(bool italic) {
   FontChanged();
 }
 
-void Label::SetToolTipText(const std::string& text) { setToolTip(QString::fromStdString(text)); }
+void Label::SetToolTipText(const std::string& text) {
+  const QString tip = QString::fromStdString(text);
+  if (toolTip() == tip) return;
+  setToolTip(tip);
+  // Only a label with something to show takes the pointer. The events it
+  // does not handle (all of them) go on to the widget beneath.
+  setAttribute(Qt::WA_TransparentForMouseEvents, tip.isEmpty());
+}
 
 void Label::SetCentred(bool centred) {
   centred_ = centred;
+  update();
+}
+
+void Label::SetAccessibleDescription(const std::string& text) {
+  const QString description = QString::fromStdString(text);
+  if (accessibleDescription() != description) setAccessibleDescription(description);
+}
+
+void Label::SetFrameColor(std::optional<uint32_t> color) {
+  if (frameColor_ == color) return;
+  frameColor_ = color;
   update();
 }
 
@@ -67,12 +92,21 @@ void Label::FontChanged() {
 }
 
 void Label::paintEvent(QPaintEvent*) {
-  if (text_.isEmpty() || font_.Size <= 0) return;
   QPainter painter(this);
-  painter.setFont(qfont_);
-  painter.setPen(ToQColor(foreColor_));
-  const int alignment = centred_ ? Qt::AlignHCenter : Qt::AlignLeft;
-  painter.drawText(rect(), alignment | Qt::AlignTop | Qt::TextDontClip, text_);
+  if (!text_.isEmpty() && font_.Size > 0) {
+    painter.setFont(qfont_);
+    painter.setPen(ToQColor(foreColor_));
+    DrawTextLine(painter, rect(), centred_ ? Qt::AlignHCenter : Qt::AlignLeft, text_);
+  }
+  if (frameColor_) {
+    // Thick enough to be seen on a large window, never more than a few
+    // pixels on a small one.
+    const int width = std::clamp(std::min(this->width(), height()) / 16, 2, 6);
+    painter.setPen(
+        QPen(ToQColor(*frameColor_), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
+  }
 }
 
 }  // namespace sovaki::toolkit

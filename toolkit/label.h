@@ -1,9 +1,11 @@
 // A transparent label: its caption is drawn from the top edge, left-aligned
-// or centred, over whatever lies beneath it.
+// or centred, over whatever lies beneath it. Screen readers read it as static
+// text named by its caption.
 #pragma once
 
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "toolkit/control.h"
@@ -30,8 +32,18 @@ class Label final : public QWidget, public Control {
   void SetFontBold(bool bold);
   void SetFontItalic(bool italic);
 
+  // A label with a tooltip takes the pointer so that the tooltip shows on
+  // hover; it still passes every click and wheel turn to what lies beneath.
   void SetToolTipText(const std::string& text);
   void SetCentred(bool centred);
+
+  // A longer text read by screen readers after the caption.
+  void SetAccessibleDescription(const std::string& text);
+
+  // A frame drawn just inside the label's edges, over its caption; none
+  // when empty. It changes neither caption, colour, place nor font.
+  void SetFrameColor(std::optional<uint32_t> color);
+  std::optional<uint32_t> FrameColor() const { return frameColor_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -45,6 +57,7 @@ class Label final : public QWidget, public Control {
   toolkit::Font font_;
   QFont qfont_;
   bool centred_ = false;
+  std::optional<uint32_t> frameColor_;
 };
 
 }  // namespace sovaki::toolkit

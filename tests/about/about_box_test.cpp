@@ -7,12 +7,13 @@
 #include <QFontMetrics>
 #include <QSysInfo>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "about/frm_sovaki_about.h"
 #include "tests/about/fake_registry.h"
 #include "tests/about/fake_services.h"
+#include "tests/support/modal.h"
+#include "tests/support/only_child.h"
 #include "toolkit/twips.h"
 
 namespace sovaki {
@@ -25,14 +26,13 @@ class AboutBoxTest : public ::testing::Test {
   void ShowAbout(const std::function<void(frmSovakiAbout&)>& whileOpen) {
     frmSovakiAbout about(services_);
     bool ran = false;
-    QTimer::singleShot(0, [&] {
-      ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
-      EXPECT_EQ(QApplication::activeModalWidget(), &about);
-      whileOpen(about);
-      ran = true;
-    });
-    QTimer::singleShot(5000, &about, [&] { about.close(); });  // never hang the suite
-    about.ShowModal(nullptr);
+    testing::WhileModal<frmSovakiAbout>([&] { about.ShowModal(nullptr); },
+                                        [&](frmSovakiAbout& shown) {
+                                          ASSERT_EQ(&shown, &about);
+                                          ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+                                          whileOpen(about);
+                                          ran = true;
+                                        });
     EXPECT_TRUE(ran);
     EXPECT_FALSE(about.isVisible());
   }
@@ -107,6 +107,30 @@ TEST_F(AboutBoxTest, AsCreatedAndLoaded) {
     EXPECT_EQ(a.Line1[0]->WidthPixels(), 2);
     EXPECT_FLOAT_EQ(a.Line1[0]->X1(), 120);
     EXPECT_FLOAT_EQ(a.Line1[0]->X2(), 4815);
+    a.cmdOK->click();
+  });
+}
+
+TEST_F(AboutBoxTest, EveryControlIsFoundByItsName) {
+  ShowAbout([](frmSovakiAbout& a) {
+    EXPECT_EQ(a.objectName(), "frmSovakiAbout");
+    const struct {
+      const char* name;
+      QWidget* control;
+    } kControls[] = {
+        {"picIcon", a.picIcon},
+        {"lblTitle", a.lblTitle},
+        {"lblVersion", a.lblVersion},
+        {"lblOS", a.lblOS},
+        {"lblDescription", a.lblDescription},
+        {"Line1_0", a.Line1[0]},
+        {"Line1_1", a.Line1[1]},
+        {"cmdOK", a.cmdOK},
+        {"cmdSysInfo", a.cmdSysInfo},
+    };
+    for (const auto& c : kControls) {
+      EXPECT_EQ(testing::OnlyChild<QWidget>(a, c.name), c.control) << c.name;
+    }
     a.cmdOK->click();
   });
 }

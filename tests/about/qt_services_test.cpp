@@ -8,12 +8,12 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "tests/support/modal.h"
 #include "toolkit/error.h"
 #include "toolkit/qt/qt_file_system.h"
 #include "toolkit/qt/qt_message_box.h"
@@ -36,24 +36,19 @@ TEST(QtMessageBoxTest, ShowsTextAndTitleWithOnlyAnOkButtonAndNoIcon) {
     QWidget* parent = nullptr;
     bool modal = false;
   } box;
-  QTimer::singleShot(0, [&box] {
-    auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (shown == nullptr) {
-      QCoreApplication::exit(1);  // ends the box's event loop, whatever it is showing
-      return;
-    }
-    box.seen = true;
-    box.text = shown->text();
-    box.title = shown->windowTitle();
-    box.icon = shown->icon();
-    box.hasIconPixmap = !shown->iconPixmap().isNull();
-    for (QAbstractButton* button : shown->buttons()) box.buttons << shown->standardButton(button);
-    box.parent = shown->parentWidget();
-    box.modal = shown->isModal();
-    shown->button(QMessageBox::Ok)->click();
-  });
-
-  QtMessageBox(&parent).Show("現時点ではｼｽﾃﾑ情報を使用できません", "Sovaki");
+  sovaki::testing::WhileModal<QMessageBox>(
+      [&parent] { QtMessageBox(&parent).Show("現時点ではｼｽﾃﾑ情報を使用できません", "Sovaki"); },
+      [&box](QMessageBox& shown) {
+        box.seen = true;
+        box.text = shown.text();
+        box.title = shown.windowTitle();
+        box.icon = shown.icon();
+        box.hasIconPixmap = !shown.iconPixmap().isNull();
+        for (QAbstractButton* button : shown.buttons()) box.buttons << shown.standardButton(button);
+        box.parent = shown.parentWidget();
+        box.modal = shown.isModal();
+        shown.button(QMessageBox::Ok)->click();
+      });
 
   ASSERT_TRUE(box.seen);
   EXPECT_EQ(box.text, QString::fromUtf8("現時点ではｼｽﾃﾑ情報を使用できません"));

@@ -1,5 +1,5 @@
-// The month ends, the day number, the lunar date and the label, on
-// the worked example and the edge cases that matter.
+// The month ends, the day number, the lunar date and the label, on the first
+// row and on the days where the conversion's rules meet.
 #include <gtest/gtest.h>
 
 #include "calendar/calendar.h"
@@ -46,7 +46,9 @@ TEST(DayNumberOf, Cases) {
   }
 }
 
-TEST(LunarDateOf, EdgeCasesOfPart12) {
+// The table's first and last days, leap months at positions 3, 14 and 1, an
+// entry's last day, and the leap day of 1900 and 2000.
+TEST(LunarDateOf, DatesAndLabelsAtTheTurnsOfTheTable) {
   const struct {
     int year, month, day;
     int lunarMonth, lunarDay;

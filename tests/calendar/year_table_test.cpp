@@ -1,5 +1,6 @@
-// The year table's invariants over all 240 rows, its worked
-// examples, and the other constant tables.
+// The year table's invariants (named in calendar/year_table.h) over all 240
+// rows, read through the independent reference; the first row month by month;
+// a few rows pinned to their values; and the other constant tables.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,14 +17,14 @@ using test::Reference;
 using test::ToString;
 using test::Ymd;
 
-TEST(YearTable, HasOneRowPerYearAndYearEntryOfReturnsIt) {
+TEST(YearTable, HasOneRowPerYearAndYearEntryOfReturnsIt) {  // "one row per year"
   ASSERT_EQ(YearTable.size(), 240u);
   for (int year = 1860; year <= 2099; ++year) {
     EXPECT_EQ(&YearEntryOf(year), &YearTable[static_cast<std::size_t>(year - 1860)]) << year;
   }
 }
 
-TEST(YearTable, RowsAreWellFormed) {  // invariant 2
+TEST(YearTable, RowsAreWellFormed) {  // "well-formed rows"
   int withLeap = 0;
   for (int year = 1860; year <= 2099; ++year) {
     const YearEntry& entry = YearEntryOf(year);
@@ -39,7 +40,8 @@ TEST(YearTable, RowsAreWellFormed) {  // invariant 2
   EXPECT_EQ(withLeap, 90);
 }
 
-TEST(YearTable, EveryEntryCoversItsWholeYear) {  // invariants 3 and 4
+// "Each row covers its year" and "New Year in the first or second month".
+TEST(YearTable, EveryEntryCoversItsWholeYear) {
   const Reference& ref = Reference::Get();
   std::vector<int> endsOnNewYearsEve;
   int newYearInFirst = 0;
@@ -65,7 +67,7 @@ TEST(YearTable, EveryEntryCoversItsWholeYear) {  // invariants 3 and 4
   EXPECT_EQ(newYearInSecond, 84);
 }
 
-TEST(YearTable, ConsecutiveEntriesAgree) {  // invariant 5
+TEST(YearTable, ConsecutiveEntriesAgree) {  // "consecutive rows agree on shared months"
   const Reference& ref = Reference::Get();
   EXPECT_EQ(ref.Conflicts(), "");
   for (int year = 1860; year < 2099; ++year) {
@@ -85,7 +87,8 @@ TEST(YearTable, ConsecutiveEntriesAgree) {  // invariant 5
   }
 }
 
-TEST(YearTable, LeapPositionsAndShapes) {  // invariant 6, the four shapes
+// "Leap months in their places", with the four shapes of row.
+TEST(YearTable, LeapPositionsAndShapes) {
   int leap14 = 0;
   int plain13 = 0;
   int plain14 = 0;
@@ -116,7 +119,7 @@ TEST(YearTable, LeapPositionsAndShapes) {  // invariant 6, the four shapes
   EXPECT_EQ(plain14, 74);
 }
 
-TEST(YearTable, MonthOneBeginsBetween21JanuaryAnd20February) {  // invariant 7
+TEST(YearTable, MonthOneBeginsBetween21JanuaryAnd20February) {
   const Reference& ref = Reference::Get();
   for (int year = 1860; year <= 2099; ++year) {
     const auto& months = ref.MonthsOf(year);
@@ -139,7 +142,11 @@ TEST(YearTable, MonthOneBeginsBetween21JanuaryAnd20February) {  // invariant 7
   }
 }
 
-TEST(YearTable, SampleRowsAsPrinted) {
+// Rows where the table turns (its two ends; the leap month at positions 3, 6,
+// 14 and 1; an entry that ends on 31 December; 1900, 2000 and 2024), pinned to
+// their values, so that an edit of the table that keeps every invariant still
+// shows here.
+TEST(YearTable, LandmarkRowsKeepTheirValues) {
   const struct {
     int year;
     int startOffset;
@@ -156,7 +163,8 @@ TEST(YearTable, SampleRowsAsPrinted) {
   }
 }
 
-// The worked example: the 1860 row, month by month.
+// The first row, month by month: how its digits become lengths, numbers,
+// the leap month and first days.
 TEST(YearTable, Entry1860MonthByMonth) {
   const struct {
     int position;

@@ -3,11 +3,8 @@
 # button, with no such tool installed, shows the message; Escape closes it.
 # Usage (inside an X server): about_box.sh SOVAKI OUTPUT_DIR
 set -euo pipefail
-here=$(dirname "$0")
-. "$here/lib.sh"
-bin=$1
-out=$2
-mkdir -p "$out"
+. "$(dirname "$0")/lib.sh"
+begin_test "$@"
 
 # An empty PATH beyond the system's own folders: no system-information tool.
 export PATH=/usr/bin:/bin

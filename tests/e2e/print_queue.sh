@@ -2,23 +2,20 @@
 # Printing through a real print queue: a private CUPS scheduler of the test's
 # own, on a socket in the test's folder, with a cups-pdf queue as its first
 # printer. Ctrl+P, Enter prints the sheet there, and the PDF the queue writes
-# holds the year's sheet. Then a queue that fails mid-job. Running a scheduler needs root; without it the test
-# says so and is skipped (exit 77).
+# holds the year's sheet. Then a queue that fails mid-job, and one that
+# refuses jobs. Running a scheduler needs root; without it the test says so
+# and is skipped (exit 77).
 # Usage (inside an X server): print_queue.sh SOVAKI OUTPUT_DIR
 set -euo pipefail
-here=$(dirname "$0")
-. "$here/lib.sh"
-bin=$1
-out=$2
+. "$(dirname "$0")/lib.sh"
+begin_test "$@"
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "print queue: skipped, running a print scheduler needs root"
   exit 77
 fi
 
-rm -rf "$out"
 mkdir -p "$out"/{spool,cache,state,log,tmp,home}
-out=$(cd "$out" && pwd)
 # The filters run as the unprivileged lp user and write their files here.
 chmod 1777 "$out/tmp"
 socket="$out/cups.sock"
@@ -141,6 +138,30 @@ screenshot "$out/after-broken.png"
 send_keys ctrl+F4
 screenshot_until differs "$out/after-broken.png" "$out/still-working.png" ||
   fail "the window no longer answers after the failed job"
+
+quit_sovaki
+
+# A queue that refuses jobs: CUPS turns the job away, and the program says
+# so in one message over the window; nothing is printed and, once the
+# message is closed, the window is as it was.
+lpadmin -p RefusingQueue -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+cupsreject -r "closed for the test" RefusingQueue
+lpadmin -d RefusingQueue
+before=$(ls "$pdf_folder")
+start_sovaki "$bin"
+screenshot "$out/before-refused.png"
+print_through_dialog "$out/dialog-refused.png"
+message=$(wait_for_window_count '^Sovaki$' 2) || fail "no message after the refused job"
+import -window root "$out/message-refused.png"
+xdotool windowfocus --sync "$message"
+sleep 0.3
+send_keys Return
+wait_for_window_count '^Sovaki$' 1 >/dev/null || fail "the message did not close"
+[ -z "$(lpstat -o RefusingQueue 2>/dev/null)" ] || fail "a job was queued although the queue refuses jobs"
+[ "$(ls "$pdf_folder")" = "$before" ] || fail "the refusing queue wrote a file"
+focus_sovaki
+screenshot_until equals "$out/before-refused.png" "$out/after-refused.png" ||
+  fail "the window changed after the refused job"
 
 quit_sovaki
 echo "print queue: ok"

@@ -4,11 +4,8 @@
 # portrait page with the year's heading at its place.
 # Usage (inside an X server): print_to_pdf.sh SOVAKI OUTPUT_DIR
 set -euo pipefail
-here=$(dirname "$0")
-. "$here/lib.sh"
-bin=$1
-out=$2
-rm -rf "$out"
+. "$(dirname "$0")/lib.sh"
+begin_test "$@"
 mkdir -p "$out/home"
 export HOME="$out/home"
 # No print server: the dialog can only print to a file.

@@ -27,47 +27,85 @@ void ExpectMetrics(const LayoutMetrics& m, const LayoutMetrics& e) {
   EXPECT_EQ(m.TitleFontSize, e.TitleFontSize);
 }
 
-TEST(RoundHalfEvenTest, TiesGoToTheEvenNeighbour) {
-  const struct {
-    double value;
-    int32_t rounded;
-  } kCases[] = {{298.5, 298}, {300.5, 300},   {299.5, 300}, {-3.8, -4}, {0.2, 0},
-                {-56.8, -57}, {2413.8, 2414}, {357.6, 358}, {-0.5, 0},  {-1.5, -2}};
-  for (const auto& c : kCases) EXPECT_EQ(RoundHalfEven(c.value), c.rounded) << c.value;
-}
-
+// Each expected row is the layout's rules worked through for its size in
+// exact fractions, not in floating point: every quotient rounded half to
+// even where the layout rounds, and truncated toward zero where it divides
+// whole numbers (the font sizes, the narrow button width).
 TEST(LayoutMetricsTest, DerivedQuantities) {
   const struct {
     float width, height;
     int16_t mode;
     LayoutMetrics expected;
   } kCases[] = {
-      // IH, IW, GridTop, Row, Cell, Column, NumberBasis, NumberFont, HeadingBasis,
-      // HeadingFont, ButtonWidth, ButtonFont, TitleFont
-      {3780, 4170, 0, {4170, 3780, 953, 298, 447, 630, 358, 17, 298, 13, 596, 10, 14}},
-      {3780, 4170, 1, {4170, 3780, 953, 298, 447, 630, 298, 14, 298, 13, 596, 10, 14}},
-      {3780, 4170, 2, {4170, 3780, 953, 298, 447, 630, 298, 14, 298, 13, 596, 10, 14}},
-      {9000, 1500, 0, {1500, 9000, 343, 107, 161, 1500, 129, 6, 107, 4, 214, 3, 5}},
-      {6000, 1500, 0, {1500, 6000, 343, 107, 161, 1000, 129, 6, 107, 4, 214, 3, 5}},
+      // One size and its figures per block.
+      // clang-format off
+      {3780, 4170, 0, {.InnerHeight = 4170, .InnerWidth = 3780,
+        .GridTop = 953, .RowHeight = 298, .CellHeight = 447, .ColumnWidth = 630,
+        .NumberBasis = 358, .NumberFontSize = 17, .HeadingBasis = 298, .HeadingFontSize = 13,
+        .ButtonWidth = 596, .ButtonFontSize = 10, .TitleFontSize = 14}},
+      {3780, 4170, 1, {.InnerHeight = 4170, .InnerWidth = 3780,
+        .GridTop = 953, .RowHeight = 298, .CellHeight = 447, .ColumnWidth = 630,
+        .NumberBasis = 298, .NumberFontSize = 14, .HeadingBasis = 298, .HeadingFontSize = 13,
+        .ButtonWidth = 596, .ButtonFontSize = 10, .TitleFontSize = 14}},
+      {3780, 4170, 2, {.InnerHeight = 4170, .InnerWidth = 3780,
+        .GridTop = 953, .RowHeight = 298, .CellHeight = 447, .ColumnWidth = 630,
+        .NumberBasis = 298, .NumberFontSize = 14, .HeadingBasis = 298, .HeadingFontSize = 13,
+        .ButtonWidth = 596, .ButtonFontSize = 10, .TitleFontSize = 14}},
+      {9000, 1500, 0, {.InnerHeight = 1500, .InnerWidth = 9000,
+        .GridTop = 343, .RowHeight = 107, .CellHeight = 161, .ColumnWidth = 1500,
+        .NumberBasis = 129, .NumberFontSize = 6, .HeadingBasis = 107, .HeadingFontSize = 4,
+        .ButtonWidth = 214, .ButtonFontSize = 3, .TitleFontSize = 5}},
+      {6000, 1500, 0, {.InnerHeight = 1500, .InnerWidth = 6000,
+        .GridTop = 343, .RowHeight = 107, .CellHeight = 161, .ColumnWidth = 1000,
+        .NumberBasis = 129, .NumberFontSize = 6, .HeadingBasis = 107, .HeadingFontSize = 4,
+        .ButtonWidth = 214, .ButtonFontSize = 3, .TitleFontSize = 5}},
       // Too narrow: a negative button width, which the window widens away.
-      {2000, 12000, 0, {12000, 2000, 2743, 857, 1286, 333, 238, 11, 159, 7, -14, 0, 42}},
-      {2400, 12000, 0, {12000, 2400, 2743, 857, 1286, 400, 286, 14, 190, 8, 85, 1, 42}},
-      {2053, 12000, 0, {12000, 2053, 2743, 857, 1286, 342, 244, 12, 163, 7, -1, 0, 42}},
-      {2057, 12000, 0, {12000, 2057, 2743, 857, 1286, 343, 245, 12, 163, 7, 0, 0, 42}},
+      {2000, 12000, 0, {.InnerHeight = 12000, .InnerWidth = 2000,
+        .GridTop = 2743, .RowHeight = 857, .CellHeight = 1286, .ColumnWidth = 333,
+        .NumberBasis = 238, .NumberFontSize = 11, .HeadingBasis = 159, .HeadingFontSize = 7,
+        .ButtonWidth = -14, .ButtonFontSize = 0, .TitleFontSize = 42}},
+      {2400, 12000, 0, {.InnerHeight = 12000, .InnerWidth = 2400,
+        .GridTop = 2743, .RowHeight = 857, .CellHeight = 1286, .ColumnWidth = 400,
+        .NumberBasis = 286, .NumberFontSize = 14, .HeadingBasis = 190, .HeadingFontSize = 8,
+        .ButtonWidth = 85, .ButtonFontSize = 1, .TitleFontSize = 42}},
+      {2053, 12000, 0, {.InnerHeight = 12000, .InnerWidth = 2053,
+        .GridTop = 2743, .RowHeight = 857, .CellHeight = 1286, .ColumnWidth = 342,
+        .NumberBasis = 244, .NumberFontSize = 12, .HeadingBasis = 163, .HeadingFontSize = 7,
+        .ButtonWidth = -1, .ButtonFontSize = 0, .TitleFontSize = 42}},
+      {2057, 12000, 0, {.InnerHeight = 12000, .InnerWidth = 2057,
+        .GridTop = 2743, .RowHeight = 857, .CellHeight = 1286, .ColumnWidth = 343,
+        .NumberBasis = 245, .NumberFontSize = 12, .HeadingBasis = 163, .HeadingFontSize = 7,
+        .ButtonWidth = 0, .ButtonFontSize = 0, .TitleFontSize = 42}},
       // The boundary of the two button rules at a row height of 298.
-      {3129, 4170, 0, {4170, 3129, 953, 298, 447, 522, 358, 17, 249, 11, 603, 8, 14}},
-      {3130, 4170, 0, {4170, 3130, 953, 298, 447, 522, 358, 17, 249, 11, 596, 9, 14}},
+      {3129, 4170, 0, {.InnerHeight = 4170, .InnerWidth = 3129,
+        .GridTop = 953, .RowHeight = 298, .CellHeight = 447, .ColumnWidth = 522,
+        .NumberBasis = 358, .NumberFontSize = 17, .HeadingBasis = 249, .HeadingFontSize = 11,
+        .ButtonWidth = 603, .ButtonFontSize = 8, .TitleFontSize = 14}},
+      {3130, 4170, 0, {.InnerHeight = 4170, .InnerWidth = 3130,
+        .GridTop = 953, .RowHeight = 298, .CellHeight = 447, .ColumnWidth = 522,
+        .NumberBasis = 358, .NumberFontSize = 17, .HeadingBasis = 249, .HeadingFontSize = 11,
+        .ButtonWidth = 596, .ButtonFontSize = 9, .TitleFontSize = 14}},
       // Ties of the row height.
-      {3780, 4179, 0, {4179, 3780, 955, 298, 448, 630, 358, 17, 298, 13, 596, 10, 14}},
-      {3780, 4207, 0, {4207, 3780, 962, 300, 451, 630, 361, 18, 300, 13, 600, 10, 15}},
+      {3780, 4179, 0, {.InnerHeight = 4179, .InnerWidth = 3780,
+        .GridTop = 955, .RowHeight = 298, .CellHeight = 448, .ColumnWidth = 630,
+        .NumberBasis = 358, .NumberFontSize = 17, .HeadingBasis = 298, .HeadingFontSize = 13,
+        .ButtonWidth = 596, .ButtonFontSize = 10, .TitleFontSize = 14}},
+      {3780, 4207, 0, {.InnerHeight = 4207, .InnerWidth = 3780,
+        .GridTop = 962, .RowHeight = 300, .CellHeight = 451, .ColumnWidth = 630,
+        .NumberBasis = 361, .NumberFontSize = 18, .HeadingBasis = 300, .HeadingFontSize = 13,
+        .ButtonWidth = 600, .ButtonFontSize = 10, .TitleFontSize = 15}},
       // Wider than 16 bits.
-      {40005, 19995, 0, {19995, 40005, 4570, 1428, 2142, 6668, 1714, 85, 1428, 64, 2856, 51, 71}},
+      {40005, 19995, 0, {.InnerHeight = 19995, .InnerWidth = 40005,
+        .GridTop = 4570, .RowHeight = 1428, .CellHeight = 2142, .ColumnWidth = 6668,
+        .NumberBasis = 1714, .NumberFontSize = 85, .HeadingBasis = 1428, .HeadingFontSize = 64,
+        .ButtonWidth = 2856, .ButtonFontSize = 51, .TitleFontSize = 71}},
       // The largest size taken as it is.
-      {1 << 30,
-       1 << 30,
-       0,
-       {1 << 30, 1 << 30, 245426703, 76695845, 115043767, 178956971, 92035014, 4601750, 76695845,
-        3486174, 153391690, 2788939, 3834792}},
+      {1 << 30, 1 << 30, 0, {.InnerHeight = 1 << 30, .InnerWidth = 1 << 30,
+        .GridTop = 245426703, .RowHeight = 76695845, .CellHeight = 115043767,
+        .ColumnWidth = 178956971, .NumberBasis = 92035014, .NumberFontSize = 4601750,
+        .HeadingBasis = 76695845, .HeadingFontSize = 3486174, .ButtonWidth = 153391690,
+        .ButtonFontSize = 2788939, .TitleFontSize = 3834792}},
+      // clang-format on
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " mode " << c.mode);

@@ -1,7 +1,11 @@
-// Start-up and stepping through 1860-01..2099-12, through each of the three
-// ways a user gives a command: the button, the menu item and its shortcut.
+// Start-up and stepping through 1860-01..2099-12, through each of the ways
+// a user gives a command: the button, the menu item and its shortcut, Page
+// Up/Down and Home, and the mouse wheel.
+#include <QApplication>
 #include <QMenuBar>
+#include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <vector>
 
 #include "tests/mainwindow/window_fixture.h"
@@ -10,7 +14,7 @@ namespace sovaki::testing {
 namespace {
 
 enum class Command { PreviousYear, NextYear, PreviousMonth, NextMonth, CurrentMonth };
-enum class Channel { Button, MenuItem, Shortcut };
+enum class Channel { Button, MenuItem, Shortcut, PageKey, Wheel };
 
 toolkit::CommandButton* ButtonOf(frmSovaki& w, Command c) {
   switch (c) {
@@ -60,6 +64,23 @@ Qt::Key KeyOf(Command c) {
   return Qt::Key_unknown;
 }
 
+// Page Down / Page Up by month, with Ctrl by year; Home for this month.
+QKeyCombination PageKeyOf(Command c) {
+  switch (c) {
+    case Command::PreviousYear:
+      return Qt::ControlModifier | Qt::Key_PageUp;
+    case Command::NextYear:
+      return Qt::ControlModifier | Qt::Key_PageDown;
+    case Command::PreviousMonth:
+      return QKeyCombination(Qt::Key_PageUp);
+    case Command::NextMonth:
+      return QKeyCombination(Qt::Key_PageDown);
+    case Command::CurrentMonth:
+      return QKeyCombination(Qt::Key_Home);
+  }
+  return QKeyCombination(Qt::Key_unknown);
+}
+
 struct Enabled {
   bool previousYear, previousMonth, nextYear, nextMonth;
 };
@@ -77,7 +98,35 @@ class NavigationTest : public WindowTest, public ::testing::WithParamInterface<C
       case Channel::Shortcut:
         QTest::keyClick(&Window(), KeyOf(c), Qt::ControlModifier);
         break;
+      case Channel::PageKey:
+        QTest::keyClick(&Window(), PageKeyOf(c).key(), PageKeyOf(c).keyboardModifiers());
+        break;
+      case Channel::Wheel:
+        // The wheel has no current month; Home stands in for it.
+        if (c == Command::CurrentMonth) {
+          QTest::keyClick(&Window(), Qt::Key_Home);
+        } else {
+          const bool forward = c == Command::NextMonth || c == Command::NextYear;
+          const bool year = c == Command::NextYear || c == Command::PreviousYear;
+          TurnWheel(forward ? -120 : 120, year ? Qt::ControlModifier : Qt::NoModifier);
+        }
+        break;
     }
+  }
+
+  // A notch of the wheel over the middle of the day grid, delivered as the
+  // window system delivers it: to the widget under the pointer, and on to
+  // its parents while none takes it.
+  void TurnWheel(int delta, Qt::KeyboardModifiers modifiers) {
+    QWidget* client = Window().Client();
+    const QPoint global =
+        client->mapToGlobal(QPoint(client->width() / 2, client->height() * 2 / 3));
+    QWidget* target = QApplication::widgetAt(global);
+    ASSERT_NE(target, nullptr);
+    QWheelEvent event(target->mapFromGlobal(global), global, QPoint(), QPoint(0, delta),
+                      Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::instance()->notify(target, &event);
   }
 
   void Open(toolkit::LocalDate today) {
@@ -207,7 +256,8 @@ TEST_P(NavigationTest, CurrentMonthFollowsTheClock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Channels, NavigationTest,
-                         ::testing::Values(Channel::Button, Channel::MenuItem, Channel::Shortcut),
+                         ::testing::Values(Channel::Button, Channel::MenuItem, Channel::Shortcut,
+                                           Channel::PageKey, Channel::Wheel),
                          [](const auto& info) {
                            switch (info.param) {
                              case Channel::Button:
@@ -216,6 +266,10 @@ INSTANTIATE_TEST_SUITE_P(Channels, NavigationTest,
                                return "MenuItem";
                              case Channel::Shortcut:
                                return "Shortcut";
+                             case Channel::PageKey:
+                               return "PageKey";
+                             case Channel::Wheel:
+                               return "Wheel";
                            }
                            return "";
                          });

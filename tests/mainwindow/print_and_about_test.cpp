@@ -2,10 +2,10 @@
 // shown, in the mode shown, and nothing in the window changes; the About
 // box comes up modally over the window, anew on every showing.
 #include <QApplication>
-#include <QTimer>
 
 #include "about/frm_sovaki_about.h"
 #include "tests/mainwindow/window_fixture.h"
+#include "tests/support/modal.h"
 
 namespace sovaki::testing {
 namespace {
@@ -22,7 +22,8 @@ TEST_F(PrintAndAboutTest, PrintsTheYearShownAndChangesNothing) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
 
-  const std::vector<std::pair<int16_t, int16_t>> expected = {{2025, 1}, {2025, 1}};
+  const std::vector<std::tuple<int16_t, int16_t, bool>> expected = {{2025, 1, false},
+                                                                    {2025, 1, false}};
   EXPECT_EQ(printed_, expected);
   EXPECT_EQ(w.State().CurYear, 2025);
   EXPECT_EQ(w.State().CurMonth, 5);
@@ -36,15 +37,13 @@ TEST_F(PrintAndAboutTest, AboutBoxIsModalOverTheWindowOnEveryShowing) {
   frmSovaki& w = Window();
   for (int showing = 0; showing < 2; ++showing) {
     bool seen = false;
-    QTimer::singleShot(0, [&] {
-      auto* about = qobject_cast<frmSovakiAbout*>(QApplication::activeModalWidget());
-      ASSERT_NE(about, nullptr);
-      EXPECT_EQ(about->parentWidget(), &w);
-      EXPECT_EQ(about->lblVersion->Caption(), "Version 1.10");
-      seen = true;
-      about->cmdOK->click();
-    });
-    w.mnuVerItem->Action().trigger();
+    WhileModal<frmSovakiAbout>([&] { w.mnuVerItem->Action().trigger(); },
+                               [&](frmSovakiAbout& about) {
+                                 EXPECT_EQ(about.parentWidget(), &w);
+                                 EXPECT_EQ(about.lblVersion->Caption(), "Version 1.10");
+                                 seen = true;
+                                 about.cmdOK->click();
+                               });
     EXPECT_TRUE(seen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }

@@ -6,6 +6,8 @@
 
 #include <QTest>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include "calendar/calendar.h"
 #include "mainwindow/frm_sovaki.h"
@@ -20,7 +22,9 @@ class WindowTest : public ::testing::Test {
  protected:
   void Open(toolkit::LocalDate today) {
     clock_ = std::make_unique<FakeClock>(today);
-    auto printYear = [this](int16_t year, int16_t mode) { printed_.push_back({year, mode}); };
+    auto printYear = [this](int16_t year, int16_t mode, bool holidays) {
+      printed_.push_back({year, mode, holidays});
+    };
     window_ = std::make_unique<frmSovaki>(
         MainWindowServices{*clock_, fontDialog_, colorDialog_, printYear, sysInfo_});
     window_->Show();
@@ -39,7 +43,8 @@ class WindowTest : public ::testing::Test {
   std::unique_ptr<FakeClock> clock_;
   FakeFontDialog fontDialog_;
   FakeColorDialog colorDialog_;
-  std::vector<std::pair<int16_t, int16_t>> printed_;  // year and weekday mode of each print
+  // Year, weekday mode and holidays shown of each print.
+  std::vector<std::tuple<int16_t, int16_t, bool>> printed_;
   fakes::FakeRegistry registry_;
   fakes::FakeFileSystem files_;
   fakes::FakeProgramStarter starter_;

@@ -32,14 +32,17 @@ has_relation() { grep -qE "(^|, )$2( |,|$)" <<<"$(field "$1")"; }
 for package in fonts-ipafont-gothic fonts-liberation2 libqt6widgets6 libqt6printsupport6; do
   has_relation Depends "$package" || fail "Depends lacks $package: $(field Depends)"
 done
-has_relation Recommends qt6-translations-l10n ||
-  fail "Recommends lacks qt6-translations-l10n: $(field Recommends)"
+for package in qt6-translations-l10n qt6-wayland; do
+  has_relation Recommends "$package" || fail "Recommends lacks $package: $(field Recommends)"
+done
 
 dpkg-deb -c "$deb" >"$out/listing.txt"
 awk '$1 !~ /^d/ { print $6 }' "$out/listing.txt" | sed 's|^\./usr/||' | LC_ALL=C sort \
   >"$out/contents.txt"
 LC_ALL=C sort "$expected" | diff -u - "$out/contents.txt" ||
   fail "the package's files differ from $expected"
-grep -qE '^-rwxr-xr-x .* \./usr/bin/sovaki$' "$out/listing.txt" ||
-  fail "usr/bin/sovaki is not an executable file"
+for program in bin/sovaki bin/sovaki-cal libexec/sovaki/sovaki-cal-pdf; do
+  grep -qE "^-rwxr-xr-x .* \./usr/$program\$" "$out/listing.txt" ||
+    fail "usr/$program is not an executable file"
+done
 echo "deb package: ok"

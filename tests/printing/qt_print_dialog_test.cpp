@@ -7,23 +7,22 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <functional>
 
-#include "pdf_text.h"
 #include "app/print_command.h"
+#include "tests/printing/pdf_text.h"
+#include "tests/support/modal.h"
 #include "toolkit/qt/qt_printer.h"
 
 namespace sovaki::printing {
 namespace {
 
-// Once the print dialog is open, hands it to `act`, which must close it.
-void WhenTheDialogOpens(std::function<void(QPrintDialog&)> act) {
-  QTimer::singleShot(0, [act] {
-    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    act(*dialog);
-  });
+// Prints `year` from the window's print command; once the print dialog is
+// open, hands it to `act`, which must close it.
+void PrintThroughTheDialog(toolkit::QtPrinter& printer, int16_t year,
+                           const std::function<void(QPrintDialog&)>& act) {
+  testing::WhileModal<QPrintDialog>([&] { PrintYearSheetFromWindow(printer, nullptr, year, 0); },
+                                    act);
 }
 
 class QtPrintDialogTest : public ::testing::Test {
@@ -37,7 +36,7 @@ class QtPrintDialogTest : public ::testing::Test {
 };
 
 TEST_F(QtPrintDialogTest, OffersTheYearsFileWithoutSelectionOrPagesAndCancelPrintsNothing) {
-  WhenTheDialogOpens([this](QPrintDialog& dialog) {
+  PrintThroughTheDialog(printer_, 2024, [this](QPrintDialog& dialog) {
     EXPECT_FALSE(dialog.testOption(QAbstractPrintDialog::PrintSelection));
     EXPECT_FALSE(dialog.testOption(QAbstractPrintDialog::PrintPageRange));
     EXPECT_FALSE(dialog.testOption(QAbstractPrintDialog::PrintCurrentPage));
@@ -45,13 +44,11 @@ TEST_F(QtPrintDialogTest, OffersTheYearsFileWithoutSelectionOrPagesAndCancelPrin
     EXPECT_EQ(printer_.Device().outputFileName(), offered_);
     dialog.reject();
   });
-  PrintYearSheetFromWindow(printer_, nullptr, 2024, 0);
   EXPECT_FALSE(QFile::exists(offered_));
 }
 
 TEST_F(QtPrintDialogTest, AcceptingPrintsTheSheetToTheOfferedFile) {
-  WhenTheDialogOpens([](QPrintDialog& dialog) { dialog.accept(); });
-  PrintYearSheetFromWindow(printer_, nullptr, 2024, 0);
+  PrintThroughTheDialog(printer_, 2024, [](QPrintDialog& dialog) { dialog.accept(); });
   const std::vector<PdfPage> pages = ReadPdfText(offered_);
   ASSERT_EQ(pages.size(), 1u);
   ASSERT_FALSE(pages[0].Words.empty());
@@ -60,13 +57,12 @@ TEST_F(QtPrintDialogTest, AcceptingPrintsTheSheetToTheOfferedFile) {
 
 TEST(QtPrintDialogFirstRunTest, OffersTheYearsFileInAFolderOfTheUser) {
   toolkit::QtPrinter printer;
-  WhenTheDialogOpens([&printer](QPrintDialog& dialog) {
+  PrintThroughTheDialog(printer, 2025, [&printer](QPrintDialog& dialog) {
     const QFileInfo offered(printer.Device().outputFileName());
     EXPECT_EQ(offered.fileName(), "Sovaki-2025.pdf");
     EXPECT_TRUE(offered.isAbsolute());
     dialog.reject();
   });
-  PrintYearSheetFromWindow(printer, nullptr, 2025, 0);
 }
 
 }  // namespace

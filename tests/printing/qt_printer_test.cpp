@@ -1,8 +1,11 @@
 #include "toolkit/qt/qt_printer.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QTemporaryDir>
 #include <cmath>
@@ -17,6 +20,8 @@
 
 namespace sovaki::printing {
 namespace {
+
+using ::testing::HasSubstr;
 
 class QtPrinterTest : public ::testing::Test {
  protected:
@@ -48,7 +53,9 @@ bool HasWordNear(const PdfPage& page, const QString& text, double x, double y, d
 TEST_F(QtPrinterTest, PrintsTheYearSheetOnOneA4PortraitPdfPageAtItsPlaces) {
   std::vector<std::string> log;
   ScriptedPrintDialog dialog(log);
-  PrintYearSheet(dialog, printer_, 2024, 1);
+  LoggingMessageBox messages(log);
+  PrintYearSheet(dialog, printer_, messages, 2024, 1);
+  EXPECT_EQ(log.back(), "ShowPrinter(1310732)");
 
   const std::vector<PdfPage> pages = ReadPdfText(file_);
   ASSERT_EQ(pages.size(), 1u);
@@ -128,6 +135,34 @@ TEST_F(QtPrinterTest, FailuresRaiseTheirErrors) {
 
   printer_.Device().setOutputFileName(dir_.filePath("missing/sheet.pdf"));
   EXPECT_EQ(errorOf([&] { printer_.EndDoc(); }), toolkit::kDeviceError);
+}
+
+TEST_F(QtPrinterTest, AFileThatCannotBeWrittenGivesTheSystemsReasonAndNoFile) {
+  QFile(dir_.filePath("plain")).open(QIODevice::WriteOnly);
+  QDir(dir_.path()).mkdir("folder");
+  const struct {
+    const char* file;
+    const char* reason;
+  } kCases[] = {
+      {"missing/sheet.pdf", "No such file or directory"},
+      {"plain/sheet.pdf", "Not a directory"},
+      {"folder", "directory"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.file);
+    const QString file = dir_.filePath(c.file);
+    printer_.Device().setOutputFileName(file);
+    printer_.Print("lost", false);
+    try {
+      printer_.EndDoc();
+      ADD_FAILURE() << "no error";
+    } catch (const toolkit::Error& error) {
+      EXPECT_EQ(error.Number(), toolkit::kDeviceError);
+      EXPECT_THAT(error.what(), HasSubstr(c.reason));
+    }
+    EXPECT_FALSE(QFileInfo(file).isFile());
+  }
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"plain"});
 }
 
 }  // namespace

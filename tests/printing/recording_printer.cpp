@@ -92,4 +92,8 @@ void ScriptedPrintDialog::ShowPrinter(uint32_t flags) {
   if (Cancel) throw toolkit::Error(toolkit::kCancelError, "cancelled");
 }
 
+void LoggingMessageBox::Show(const std::string& text, const std::string& title) {
+  log_.push_back("Message(" + title + "|" + text + ")");
+}
+
 }  // namespace sovaki::printing

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/message_box.h"
 #include "toolkit/print_dialog.h"
 #include "toolkit/printer.h"
 
@@ -79,6 +80,18 @@ class ScriptedPrintDialog final : public toolkit::PrintDialog {
   bool Cancel = false;
 
   void ShowPrinter(uint32_t flags) override;
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+// Writes "Message(title|text)" to the printer's log for each message, to see
+// it in order after the document's end or abort.
+class LoggingMessageBox final : public toolkit::MessageBox {
+ public:
+  explicit LoggingMessageBox(std::vector<std::string>& log) : log_(log) {}
+
+  void Show(const std::string& text, const std::string& title) override;
 
  private:
   std::vector<std::string>& log_;

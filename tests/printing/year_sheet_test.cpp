@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ const std::string kPropGothicFace = "ＭＳ Ｐゴシック";
 class YearSheetTest : public ::testing::Test {
  protected:
   void PrintSheet(int16_t year, int16_t weekdayMode) {
-    PrintYearSheet(dialog_, printer_, year, weekdayMode);
+    PrintYearSheet(dialog_, printer_, messages_, year, weekdayMode);
   }
 
   // The outputs of one month's block, from its month number (the only
@@ -43,6 +44,7 @@ class YearSheetTest : public ::testing::Test {
 
   RecordingPrinter printer_;
   ScriptedPrintDialog dialog_{printer_.Log};
+  LoggingMessageBox messages_{printer_.Log};
 };
 
 TEST_F(YearSheetTest, RunsTheDialogThenOpensThePageThenSetsTheOriginBeforeTheHeading) {
@@ -81,9 +83,10 @@ TEST_F(YearSheetTest, ScaleTopPlacesTheSheetFromThePapersTopEdge) {
   for (const auto& c : kCases) {
     RecordingPrinter printer;
     ScriptedPrintDialog dialog(printer.Log);
+    LoggingMessageBox messages(printer.Log);
     printer.TwipsPerPixel = c.twipsPerPixelY;
     printer.PhysicalOffsetY = c.offsetPixels;
-    PrintYearSheet(dialog, printer, 2024, 0);
+    PrintYearSheet(dialog, printer, messages, 2024, 0);
     EXPECT_THAT(printer.Log, Contains(c.scaleTop)) << c.twipsPerPixelY << " x " << c.offsetPixels;
   }
 }
@@ -211,15 +214,79 @@ TEST_F(YearSheetTest, TwoDigitDaysInTheFirstColumnStartLeftOfTheOrigin) {
   EXPECT_EQ(leftmost->X, -2);
 }
 
-TEST_F(YearSheetTest, ACancelledDialogPrintsNothing) {
+// The days of a block whose number is red, each checked to have its weekday
+// name, when shown, in the same colour.
+std::set<int> RedDays(const std::vector<PrintedText>& block, int16_t weekdayMode) {
+  const size_t days = weekdayMode == 0 ? block.size() - 8 : (block.size() - 8) / 2;
+  std::set<int> red;
+  for (size_t i = 0; i < days; ++i) {
+    const PrintedText& number = block[8 + i];
+    if (weekdayMode > 0) {
+      EXPECT_EQ(block[8 + days + i].Color, number.Color) << number.Text;
+    }
+    if (number.Color == kRed) red.insert(static_cast<int>(i) + 1);
+  }
+  return red;
+}
+
+TEST_F(YearSheetTest, HolidaysAreRedOnlyWithTheOptionAndChangeNoOtherCall) {
+  const struct {
+    int16_t year;
+    int month;
+    std::set<int> sundays;
+    std::set<int> holidays;
+  } kCases[] = {
+      {2019, 4, {7, 14, 21, 28}, {29, 30}},
+      {2019, 5, {5, 12, 19, 26}, {1, 2, 3, 4, 5, 6}},
+      {2019, 6, {2, 9, 16, 23, 30}, {}},
+      {2026, 9, {6, 13, 20, 27}, {21, 22, 23}},
+  };
+  for (const auto& c : kCases) {
+    for (int16_t mode = 0; mode <= 2; ++mode) {
+      SCOPED_TRACE(::testing::Message() << c.year << "-" << c.month << " mode " << mode);
+      RecordingPrinter off;
+      ScriptedPrintDialog offDialog(off.Log);
+      LoggingMessageBox offMessages(off.Log);
+      PrintYearSheet(offDialog, off, offMessages, c.year, mode, false);
+      RecordingPrinter plain;
+      ScriptedPrintDialog plainDialog(plain.Log);
+      LoggingMessageBox plainMessages(plain.Log);
+      PrintYearSheet(plainDialog, plain, plainMessages, c.year, mode);
+      RecordingPrinter on;
+      ScriptedPrintDialog onDialog(on.Log);
+      LoggingMessageBox onMessages(on.Log);
+      PrintYearSheet(onDialog, on, onMessages, c.year, mode, true);
+
+      // Off is the sheet without the option, call for call.
+      EXPECT_EQ(off.Log, plain.Log);
+      // On differs only in colours, and only to red.
+      ASSERT_EQ(on.Log.size(), off.Log.size());
+      for (size_t k = 0; k < on.Log.size(); ++k) {
+        if (on.Log[k] == off.Log[k]) continue;
+        EXPECT_EQ(on.Log[k], "ForeColor=255") << k;
+        EXPECT_EQ(off.Log[k], "ForeColor=0") << k;
+      }
+
+      printer_.Outputs = off.Outputs;
+      EXPECT_EQ(RedDays(Block(c.month), mode), c.sundays);
+      printer_.Outputs = on.Outputs;
+      std::set<int> red = c.sundays;
+      red.insert(c.holidays.begin(), c.holidays.end());
+      EXPECT_EQ(RedDays(Block(c.month), mode), red);
+    }
+  }
+}
+
+TEST_F(YearSheetTest, ACancelledDialogPrintsNothingAndSaysNothing) {
   dialog_.Cancel = true;
   EXPECT_NO_THROW(PrintSheet(2024, 1));
   EXPECT_TRUE(printer_.Outputs.empty());
   EXPECT_THAT(printer_.Log, Not(Contains("PaperSize=9")));
   EXPECT_THAT(printer_.Log, Not(Contains("EndDoc")));
+  EXPECT_EQ(printer_.Log.back(), "Abort");
 }
 
-TEST_F(YearSheetTest, APrinterFailingPartWayAbortsTheDocument) {
+TEST_F(YearSheetTest, APrinterFailingPartWayAbortsTheDocumentThenSaysSoOnce) {
   // 2024 without weekday names: 2 + 12 x 8 + 366 outputs.
   const struct {
     int failAtOutput;
@@ -229,10 +296,17 @@ TEST_F(YearSheetTest, APrinterFailingPartWayAbortsTheDocument) {
     SCOPED_TRACE(c.failAtOutput);
     RecordingPrinter printer;
     ScriptedPrintDialog dialog(printer.Log);
+    LoggingMessageBox messages(printer.Log);
     printer.FailAtOutput = c.failAtOutput;
     printer.FailAtEndDoc = c.failAtEndDoc;
-    EXPECT_NO_THROW(PrintYearSheet(dialog, printer, 2024, 0));
-    EXPECT_EQ(printer.Log.back(), "Abort");
+    EXPECT_NO_THROW(PrintYearSheet(dialog, printer, messages, 2024, 0));
+    // The one message, after the abort, gives the printer's own reason.
+    ASSERT_GE(printer.Log.size(), 2u);
+    EXPECT_EQ(printer.Log.end()[-2], "Abort");
+    EXPECT_EQ(printer.Log.back(), "Message(Sovaki|印刷できませんでした。\n\nprinter failed)");
+    EXPECT_EQ(std::count_if(printer.Log.begin(), printer.Log.end(),
+                            [](const std::string& entry) { return entry.starts_with("Message"); }),
+              1);
     EXPECT_EQ(printer.Outputs.size(), c.failAtEndDoc ? 464u : c.failAtOutput - 1u);
     if (!c.failAtEndDoc) {
       EXPECT_THAT(printer.Log, Not(Contains("EndDoc")));

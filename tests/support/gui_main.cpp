@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "app/font_setup.h"
+#include "toolkit/qt/font_setup.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);

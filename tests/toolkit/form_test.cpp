@@ -79,7 +79,7 @@ TEST(FormTest, MinimisedFormReadsZeroAndCannotBeSized) {
       (form.*assign)(6000);
       ADD_FAILURE() << "a minimised form was sized";
     } catch (const Error& e) {
-      EXPECT_NE(e.Number(), kInvalidPropertyValue);
+      EXPECT_EQ(e.Number(), kInvalidInCurrentState);
     }
   }
   form.showNormal();

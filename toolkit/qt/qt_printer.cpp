@@ -4,27 +4,54 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
 #include <utility>
 
 #include "toolkit/color.h"
 #include "toolkit/error.h"
+#include "toolkit/qt/cups_client.h"
 #include "toolkit/twips.h"
 
 namespace sovaki::toolkit {
+namespace {
 
-QtPrinter::QtPrinter() : printer_(QPrinter::HighResolution) {
+constexpr int kPdfResolution = 1200;
+
+}  // namespace
+
+QtPrinter::QtPrinter()
+    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)), device_(printer_.get()) {
   // The painter's origin is the paper's corner; the printable area is
   // placed from the device's minimum margins, never from the current
   // margins, which Qt defaults to 10 pt even where the whole sheet prints.
-  printer_.setFullPage(true);
+  printer_->setFullPage(true);
   qfont_ = ToQFont(font_);
+}
+
+QtPrinter::QtPrinter(const QString& pdfFile)
+    : writer_(std::make_unique<QPdfWriter>(pdfFile)), device_(writer_.get()) {
+  // The resolution a high-resolution QPrinter gives a PDF (asking one would
+  // load the print system), and no margins, so that the sheet comes out as
+  // the window's print to a file does.
+  writer_->setResolution(kPdfResolution);
+  writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
+  qfont_ = ToQFont(font_);
+}
+
+void QtPrinter::SetDocumentTitle(const QString& title) {
+  if (printer_) {
+    printer_->setDocName(title);
+  } else {
+    writer_->setTitle(title);
+  }
 }
 
 void QtPrinter::SetPaperSize(int16_t paperSize) {
   CheckNoPageBegun("paper size");
   // Paper sizes are the Windows DMPAPER numbers, which Qt knows.
   const QPageSize::PageSizeId id = QPageSize::id(static_cast<int>(paperSize));
-  if (id == QPageSize::Custom || !printer_.setPageSize(QPageSize(id))) {
+  if (id == QPageSize::Custom || !device_->setPageSize(QPageSize(id))) {
     throw Error(kInvalidPropertyValue, "paper size not supported");
   }
 }
@@ -36,7 +63,7 @@ void QtPrinter::SetOrientation(int16_t orientation) {
   }
   const auto qtOrientation =
       orientation == kOrientationPortrait ? QPageLayout::Portrait : QPageLayout::Landscape;
-  if (!printer_.setPageOrientation(qtOrientation)) {
+  if (!device_->setPageOrientation(qtOrientation)) {
     throw Error(kInvalidPropertyValue, "orientation not supported");
   }
 }
@@ -51,13 +78,13 @@ void QtPrinter::SetFontSize(double points) {
   qfont_ = ToQFont(font_);
 }
 
-double QtPrinter::TwipsPerPixelY() const { return kTwipsPerInch / printer_.resolution(); }
+double QtPrinter::TwipsPerPixelY() const { return kTwipsPerInch / device_->logicalDpiY(); }
 
 QRect QtPrinter::PrintableArea() const {
-  QPageLayout layout = printer_.pageLayout();
+  QPageLayout layout = device_->pageLayout();
   layout.setMode(QPageLayout::StandardMode);
   layout.setMargins(layout.minimumMargins());
-  return layout.paintRectPixels(printer_.resolution());
+  return layout.paintRectPixels(device_->logicalDpiY());
 }
 
 int32_t QtPrinter::GetDeviceCaps(int32_t hdc, int32_t index) {
@@ -76,13 +103,13 @@ void QtPrinter::Print(const std::string& text, bool endLine) {
     pageBegun_ = true;
     printable_ = PrintableArea();
   }
-  const double twipsPerPixel = kTwipsPerInch / printer_.resolution();
+  const double twipsPerPixel = TwipsPerPixelY();
   double advance = 0;
   double lineHeight = 0;
   // A size of 0 or less draws nothing and takes no room.
   if (font_.Size > 0) {
     const QString qtext = QString::fromStdString(text);
-    const QFontMetricsF metrics(qfont_, &printer_);
+    const QFontMetricsF metrics(qfont_, device_);
     if (!qtext.isEmpty()) {
       const QPointF lineTop(printable_.left() + (currentX_ - scaleLeft_) / twipsPerPixel,
                             printable_.top() + (currentY_ - scaleTop_) / twipsPerPixel);
@@ -107,14 +134,9 @@ void QtPrinter::EndPage() {
   currentY_ = scaleTop_;
 }
 
-void QtPrinter::EndDoc() {
-  if (!pageBegun_) return;
-  const std::vector<PlacedText> page = std::exchange(page_, {});
-  EndPage();
-  // The print dialog may have set a page layout of its own.
-  printer_.setFullPage(true);
+void QtPrinter::Paint(QPaintDevice& device, const std::vector<PlacedText>& page) {
   QPainter painter;
-  if (!painter.begin(&printer_)) throw Error(kDeviceError, "the printer cannot start the document");
+  if (!painter.begin(&device)) throw Error(kDeviceError, "the printer cannot start the document");
   painter.setBackground(Qt::white);
   for (const PlacedText& item : page) {
     painter.setFont(item.Font);
@@ -123,6 +145,49 @@ void QtPrinter::EndDoc() {
     painter.drawText(item.Baseline, item.Text);
   }
   if (!painter.end()) throw Error(kDeviceError, "the printer cannot finish the document");
+}
+
+void QtPrinter::WritePdf(const std::vector<PlacedText>& page) {
+  // Qt's PDF engine never says that its file could not be written (a full
+  // disk, a folder gone), and leaves what it wrote. A save file reports the
+  // system's reason and keeps the old file, or none, when writing fails.
+  QSaveFile file(printer_->outputFileName());
+  if (!file.open(QIODevice::WriteOnly)) throw Error(kDeviceError, file.errorString().toStdString());
+  {
+    QPdfWriter writer(&file);
+    writer.setResolution(printer_->resolution());
+    QPageLayout layout = printer_->pageLayout();
+    layout.setMode(QPageLayout::FullPageMode);
+    writer.setPageLayout(layout);
+    writer.setTitle(printer_->docName());
+    writer.setCreator(printer_->creator());
+    writer.setPdfVersion(printer_->pdfVersion());
+    Paint(writer, page);
+  }
+  if (!file.commit()) throw Error(kDeviceError, file.errorString().toStdString());
+}
+
+void QtPrinter::EndDoc() {
+  if (!pageBegun_) return;
+  const std::vector<PlacedText> page = std::exchange(page_, {});
+  EndPage();
+  // A PDF writer of its own: its caller writes to a file it will rename.
+  if (!printer_) {
+    Paint(*writer_, page);
+    return;
+  }
+  if (printer_->outputFormat() == QPrinter::PdfFormat) {
+    WritePdf(page);
+    return;
+  }
+  // The print dialog may have set a page layout of its own.
+  printer_->setFullPage(true);
+  Paint(*printer_, page);
+  // Qt hands the job to CUPS as the painter ends and drops CUPS's answer: a
+  // queue that refuses jobs would pass for a printed sheet.
+  if (const std::string refused = cups::LastError(); !refused.empty()) {
+    throw Error(kDeviceError, refused);
+  }
 }
 
 void QtPrinter::Abort() noexcept { EndPage(); }

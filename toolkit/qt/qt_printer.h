@@ -1,4 +1,5 @@
-// The printer on a QPrinter: a print queue or a PDF file.
+// The printer on a QPrinter (a print queue, or a PDF file through the print
+// dialog) or on a QPdfWriter (a PDF file and no print system at all).
 //
 // The page is collected and drawn on the QPrinter only at EndDoc. Once a
 // QPainter has begun on a QPrinter the job can no longer be withdrawn (the
@@ -8,10 +9,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPagedPaintDevice>
+#include <QPdfWriter>
 #include <QPointF>
 #include <QPrinter>
 #include <QRect>
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "toolkit/font.h"
@@ -22,9 +26,15 @@ namespace sovaki::toolkit {
 class QtPrinter final : public Printer {
  public:
   QtPrinter();
+  // Straight to a PDF file, without asking the print system for its
+  // printers: what a program that only writes a file needs, and faster.
+  explicit QtPrinter(const QString& pdfFile);
 
-  // For the print dialog, and for choosing an output file directly.
-  QPrinter& Device() { return printer_; }
+  // For the print dialog, and for choosing an output file directly; only on
+  // the printer made without a file.
+  QPrinter& Device() { return *printer_; }
+  // The file's title and creator, for either kind.
+  void SetDocumentTitle(const QString& title);
 
   void SetFontTransparent(bool transparent) override { transparent_ = transparent; }
   void SetPaperSize(int16_t paperSize) override;
@@ -62,8 +72,12 @@ class QtPrinter final : public Printer {
   QRect PrintableArea() const;
   void CheckNoPageBegun(const char* what) const;
   void EndPage();
+  static void Paint(QPaintDevice& device, const std::vector<PlacedText>& page);
+  void WritePdf(const std::vector<PlacedText>& page);
 
-  QPrinter printer_;
+  std::unique_ptr<QPrinter> printer_;   // or
+  std::unique_ptr<QPdfWriter> writer_;  // the one drawn on
+  QPagedPaintDevice* device_;
   Font font_;
   QFont qfont_;
   uint32_t foreColor_ = 0;

@@ -1,4 +1,4 @@
-#include "app/font_setup.h"
+#include "toolkit/qt/font_setup.h"
 
 #include <QFont>
 #include <QString>

@@ -1,0 +1,55 @@
+// The command line of sovaki-cal, in POSIX manner: options before or after
+// the operands, "--" ends the options, an option's value in the next
+// argument or joined to it (-oFILE, --color=never).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "calendar/calendar.h"
+
+namespace sovaki::cli {
+
+// A command line that asks for something that does not exist; what() is the
+// one line to show, naming the argument and what it may be.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class Form {
+  kMonth,  // this month, or YEAR MONTH
+  kYear,   // YEAR
+  kDay,    // -d [DATE]
+  kICalendar,
+  kPdf,
+  kHelp,
+  kVersion,
+};
+
+enum class ColorWhen { kAuto, kAlways, kNever };
+
+struct CommandLine {
+  cli::Form Form = cli::Form::kMonth;
+  std::optional<int16_t> Year;   // month, year and PDF forms; none: this month
+  std::optional<int16_t> Month;  // month form
+  std::optional<CivilDate> Day;  // day form; none: today
+  int16_t FirstYear = 0;         // iCalendar
+  int16_t LastYear = 0;
+  std::optional<int16_t> WeekdayMode;  // as given by --weekdays
+  bool Json = false;
+  bool Holidays = false;
+  ColorWhen Color = ColorWhen::kAuto;
+  std::optional<std::string> OutputPath;  // -o; "-" is standard output
+};
+
+// `arguments` without the program's name. Throws UsageError.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// A date within 1860-01-01..2099-12-31 that exists; throws UsageError.
+void CheckDate(const CivilDate& date, const char* what);
+
+}  // namespace sovaki::cli

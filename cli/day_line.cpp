@@ -1,0 +1,23 @@
+#include "cli/day_line.h"
+
+#include "cli/day_of_grid.h"
+
+namespace sovaki::cli {
+
+std::string DayLine(const CivilDate& date, int16_t weekdayMode) {
+  const MonthGrid grid = ComputeMonthGrid(date.Year, date.Month, weekdayMode);
+  const GridCell& cell = *FindDay(grid, date.Day).Cell;
+  std::string line = IsoDate(date.Year, date.Month, date.Day);
+  if (weekdayMode > 0) {
+    line += ' ';
+    line += cell.WeekdayText;
+  }
+  line += ' ';
+  line += DayLabelNames[static_cast<std::size_t>(cell.DayLabel)];
+  line += ' ';
+  line += LunarDateText(cell.LunarDate);
+  line += '\n';
+  return line;
+}
+
+}  // namespace sovaki::cli

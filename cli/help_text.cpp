@@ -1,0 +1,33 @@
+#include "cli/help_text.h"
+
+namespace sovaki::cli {
+
+const std::string_view kHelpText =
+    "Usage: sovaki-cal [OPTION]... [YEAR [MONTH]]\n"
+    "The rokuyō calendar (先勝 友引 先負 仏滅 大安 赤口) of 1860..2099 in a terminal,\n"
+    "as JSON, as iCalendar events and as the printed year sheet.\n"
+    "\n"
+    "  sovaki-cal                 this month\n"
+    "  sovaki-cal YEAR MONTH      that month\n"
+    "  sovaki-cal YEAR            the twelve months, three across\n"
+    "  -d, --day [DATE]           one line for DATE (YYYY-MM-DD, default today):\n"
+    "                             date, weekday, day label, lunar date\n"
+    "      --weekdays none|ja|en  weekday names: none (the views' default),\n"
+    "                             Japanese (the day line's default) or English\n"
+    "      --json                 the month, year or day as JSON\n"
+    "      --ics FIRST[..LAST]    an iCalendar file, one all-day event per day\n"
+    "      --pdf YEAR             the year sheet as a PDF (default file Sovaki-YEAR.pdf)\n"
+    "  -o FILE                    write to FILE instead of standard output (- for it)\n"
+    "      --color auto|always|never\n"
+    "                             Sundays red and today reversed; auto: on a terminal\n"
+    "                             unless NO_COLOR is set\n"
+    "  -h, --help                 this help\n"
+    "      --version              the version\n"
+    "\n"
+    "Exit status: 0 done, 1 the output could not be written, 2 a bad command line.\n";
+
+const std::string_view kVersionText = "sovaki-cal " SOVAKI_VERSION "\n";
+
+const std::string_view kUsageHint = "Try 'sovaki-cal --help' for more information.\n";
+
+}  // namespace sovaki::cli

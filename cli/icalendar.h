@@ -1,0 +1,26 @@
+// The day labels of whole years as an iCalendar file (RFC 5545) that
+// calendar applications import or subscribe to: one all-day event per day,
+// written day by day as it is computed, so that memory stays flat however
+// many years are asked for.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "cli/sink.h"
+
+namespace sovaki::cli {
+
+// The events of every day of firstYear..lastYear (within 1860..2099).
+void WriteICalendar(Sink& sink, int16_t firstYear, int16_t lastYear);
+
+// One content line: folded after at most 75 octets a line, never inside a
+// UTF-8 character, each continuation line beginning with a blank, and
+// every line ending in CRLF.
+std::string FoldedLine(std::string_view line);
+
+// A TEXT value with its backslashes, semicolons, commas and newlines escaped.
+std::string EscapedText(std::string_view text);
+
+}  // namespace sovaki::cli

@@ -1,0 +1,23 @@
+// The month, the year and the day as JSON documents for scripts, one UTF-8
+// document each, ending in a newline:
+//   day   {"date": "2026-12-20", "weekday": "日", "label": "仏滅", "label_index": 3,
+//          "lunar_month": 11, "lunar_day": 12, "leap_month": false, "row": 3, "column": 3}
+//   month {"year": 2026, "month": 12, "days": [day, ...]}
+//   year  {"year": 2026, "months": [month, ...]}
+// `row` and `column` are the day's place in the window's grid.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "calendar/calendar.h"
+
+namespace sovaki::cli {
+
+// Weekday names are English in mode 2 and Japanese otherwise: a document
+// always names the weekday.
+std::string DayJson(const CivilDate& date, int16_t weekdayMode);
+std::string MonthJson(int16_t year, int16_t month, int16_t weekdayMode);
+std::string YearJson(int16_t year, int16_t weekdayMode);
+
+}  // namespace sovaki::cli

@@ -1,0 +1,116 @@
+// sovaki-cal: the rokuyō calendar in a terminal, as JSON, as iCalendar and
+// as the year sheet. Reads nothing but its arguments, today's date and
+// NO_COLOR, and writes nothing but its one output.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "calendar/calendar.h"
+#include "cli/command_line.h"
+#include "cli/day_line.h"
+#include "cli/help_text.h"
+#include "cli/icalendar.h"
+#include "cli/json_view.h"
+#include "cli/output.h"
+#include "cli/pdf_launcher.h"
+#include "cli/text_view.h"
+
+namespace sovaki::cli {
+namespace {
+
+constexpr int kOutputFailed = 1;
+constexpr int kBadCommandLine = 2;
+
+bool WantsColor(ColorWhen when, const Output& output) {
+  if (when != ColorWhen::kAuto) return when == ColorWhen::kAlways;
+  const char* noColor = std::getenv("NO_COLOR");
+  return output.IsTerminal() && !(noColor && *noColor);
+}
+
+CivilDate DayAsked(const CommandLine& line) {
+  if (line.Day) return *line.Day;
+  const CivilDate today = SystemToday();
+  CheckDate(today, "today");
+  return today;
+}
+
+void WriteForm(const CommandLine& line, Output& output) {
+  switch (line.Form) {
+    case Form::kHelp:
+      output.Write(kHelpText);
+      break;
+    case Form::kVersion:
+      output.Write(kVersionText);
+      break;
+    case Form::kDay: {
+      const CivilDate day = DayAsked(line);
+      const int16_t mode = line.WeekdayMode.value_or(1);
+      output.Write(line.Json ? DayJson(day, mode) : DayLine(day, mode));
+      break;
+    }
+    case Form::kICalendar:
+      WriteICalendar(output, line.FirstYear, line.LastYear);
+      break;
+    case Form::kMonth:
+    case Form::kYear: {
+      const CivilDate today = SystemToday();
+      const YearMonth shown =
+          line.Year ? YearMonth{*line.Year, line.Month.value_or(1)} : ClampToTableRange(today);
+      const ViewStyle style{line.WeekdayMode.value_or(0), WantsColor(line.Color, output), today};
+      if (line.Form == Form::kYear) {
+        output.Write(line.Json ? YearJson(shown.Year, style.WeekdayMode)
+                               : YearView(shown.Year, style));
+      } else {
+        output.Write(
+            line.Json
+                ? MonthJson(shown.Year, shown.Month, style.WeekdayMode)
+                : MonthView(ComputeMonthGrid(shown.Year, shown.Month, style.WeekdayMode), style));
+      }
+      break;
+    }
+    case Form::kPdf:
+      break;
+  }
+}
+
+int Run(const std::vector<std::string>& arguments) {
+  CommandLine line;
+  try {
+    line = ParseCommandLine(arguments);
+    // Today's date is checked before any file is made.
+    if (line.Form == Form::kDay) line.Day = DayAsked(line);
+  } catch (const UsageError& error) {
+    std::fprintf(stderr, "sovaki-cal: %s\n%.*s", error.what(), static_cast<int>(kUsageHint.size()),
+                 kUsageHint.data());
+    return kBadCommandLine;
+  }
+  if (line.Form == Form::kPdf) {
+    const std::string output =
+        line.OutputPath.value_or("Sovaki-" + std::to_string(*line.Year) + ".pdf");
+    const std::string failure = RunPdfProgram(*line.Year, line.WeekdayMode.value_or(0), output);
+    std::fprintf(stderr, "sovaki-cal: %s\n", failure.c_str());
+    return kOutputFailed;
+  }
+  try {
+    Output output(line.OutputPath.value_or("-"));
+    WriteForm(line, output);
+    output.Commit();
+  } catch (const OutputGone&) {
+    return EXIT_SUCCESS;
+  } catch (const OutputError& error) {
+    std::fprintf(stderr, "sovaki-cal: %s\n", error.what());
+    return kOutputFailed;
+  }
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace sovaki::cli
+
+int main(int argc, char** argv) {
+  // A reader that goes away ends the run through EPIPE, quietly.
+  std::signal(SIGPIPE, SIG_IGN);
+  return sovaki::cli::Run(std::vector<std::string>(argv + 1, argv + argc));
+}

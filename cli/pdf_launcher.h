@@ -1,0 +1,15 @@
+// The year sheet is drawn by Qt, which the text forms never load: --pdf
+// hands the run to the small program sovaki-cal-pdf, installed beside
+// sovaki-cal or in its libexec folder.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace sovaki::cli {
+
+// Replaces this process with sovaki-cal-pdf YEAR MODE OUTPUT; returns only
+// when it cannot, with the reason.
+std::string RunPdfProgram(int16_t year, int16_t weekdayMode, const std::string& output);
+
+}  // namespace sovaki::cli

@@ -1,0 +1,121 @@
+#include "cli/text_view.h"
+
+#include <algorithm>
+
+#include "cli/display_width.h"
+
+namespace sovaki::cli {
+namespace {
+
+constexpr int kCellWidth = 4;
+constexpr std::string_view kRedEscape = "\x1b[31m";
+constexpr std::string_view kReverseEscape = "\x1b[7m";
+constexpr std::string_view kResetEscape = "\x1b[0m";
+constexpr std::string_view kMonthGap = "  ";
+
+bool IsToday(const MonthGrid& grid, const GridCell& cell, const ViewStyle& style) {
+  return style.Today && style.Today->Year == grid.Year && style.Today->Month == grid.Month &&
+         style.Today->Day == cell.Day;
+}
+
+// The visible text of a cell, wrapped in the escapes of its colour.
+std::string Styled(std::string_view text, bool red, bool reverse, const ViewStyle& style) {
+  if (!style.Color || (!red && !reverse)) return std::string(text);
+  std::string styled;
+  if (red) styled += kRedEscape;
+  if (reverse) styled += kReverseEscape;
+  styled += text;
+  styled += kResetEscape;
+  return styled;
+}
+
+// A day number ends in the third of the cell's four columns, under the
+// middle of its label; a weekday name starts where the number's tens would.
+std::string NumberCell(const MonthGrid& grid, const GridCell& cell, const ViewStyle& style) {
+  if (cell.Day == 0) return std::string(kCellWidth, ' ');
+  const std::string number =
+      Styled(cell.DayText, cell.TextColor == kRed, IsToday(grid, cell, style), style);
+  return std::string(cell.Day < 10 ? 2 : 1, ' ') + number + " ";
+}
+
+std::string WeekdayCell(const GridCell& cell, const ViewStyle& style) {
+  if (cell.Day == 0) return std::string(kCellWidth, ' ');
+  return PadRight(" " + Styled(cell.WeekdayText, cell.TextColor == kRed, false, style), kCellWidth);
+}
+
+std::string JoinCells(const std::vector<std::string>& cells) {
+  std::string line;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) line += ' ';
+    line += cells[i];
+  }
+  return line;
+}
+
+// Rows 0 .. the last that holds a day.
+int RowsUsed(const MonthGrid& grid) {
+  int last = 0;
+  for (int i = 0; i < 42; ++i) {
+    if (grid.Cells[static_cast<std::size_t>(i)].Day != 0) last = i;
+  }
+  return last / 6 + 1;
+}
+
+std::string MonthTitle(const MonthGrid& grid) {
+  return std::to_string(grid.Year) + "年" + std::to_string(grid.Month) + "月";
+}
+
+}  // namespace
+
+std::vector<std::string> MonthLines(const MonthGrid& grid, std::string_view title,
+                                    const ViewStyle& style) {
+  std::vector<std::string> lines{Centre(title, kMonthWidth)};
+  std::vector<std::string> headings(DayLabelNames.begin(), DayLabelNames.end());
+  lines.push_back(JoinCells(headings));
+  for (int row = 0; row < RowsUsed(grid); ++row) {
+    std::vector<std::string> numbers;
+    std::vector<std::string> names;
+    for (int column = 0; column < 6; ++column) {
+      const GridCell& cell = grid.Cells[static_cast<std::size_t>(row * 6 + column)];
+      numbers.push_back(NumberCell(grid, cell, style));
+      names.push_back(WeekdayCell(cell, style));
+    }
+    lines.push_back(JoinCells(numbers));
+    if (style.WeekdayMode > 0) lines.push_back(JoinCells(names));
+  }
+  return lines;
+}
+
+std::string MonthView(const MonthGrid& grid, const ViewStyle& style) {
+  std::string text;
+  for (const std::string& line : MonthLines(grid, MonthTitle(grid), style)) {
+    text += line;
+    text += '\n';
+  }
+  return text;
+}
+
+std::string YearView(int16_t year, const ViewStyle& style) {
+  const int width = 3 * kMonthWidth + 2 * static_cast<int>(kMonthGap.size());
+  std::string text = Centre(std::to_string(year) + "年", width) + "\n";
+  for (int first = 1; first <= 12; first += 3) {
+    std::vector<std::vector<std::string>> months;
+    std::size_t height = 0;
+    for (int month = first; month < first + 3; ++month) {
+      months.push_back(MonthLines(ComputeMonthGrid(year, month, style.WeekdayMode),
+                                  std::to_string(month) + "月", style));
+      height = std::max(height, months.back().size());
+    }
+    text += std::string(static_cast<std::size_t>(width), ' ') + '\n';
+    for (std::size_t line = 0; line < height; ++line) {
+      for (std::size_t m = 0; m < months.size(); ++m) {
+        if (m > 0) text += kMonthGap;
+        text += line < months[m].size() ? months[m][line] : std::string(kMonthWidth, ' ');
+      }
+      text += '\n';
+    }
+  }
+  return text;
+}
+
+}  // namespace sovaki::cli

@@ -1,0 +1,38 @@
+// The month and year views for a terminal: the window's grid in text, a
+// title, the six day-label headings, then the rows of days, each day in its
+// label's column and a new row wherever the grid begins one. Every line of a
+// month has the same display width, so that months stand side by side.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/calendar.h"
+
+namespace sovaki::cli {
+
+struct ViewStyle {
+  int16_t WeekdayMode = 0;  // 0 no names, 1 Japanese, 2 English
+  bool Color = false;       // Sundays red and today reversed, with ANSI escapes
+  std::optional<CivilDate> Today;
+};
+
+// Columns of one month's lines: six cells of four columns and a blank
+// between each two.
+inline constexpr int kMonthWidth = 6 * 4 + 5;
+
+// The month's lines under `title`, without line ends. With weekday names
+// each row of days has a second line with the names under the numbers, as
+// in the window's cells.
+std::vector<std::string> MonthLines(const MonthGrid& grid, std::string_view title,
+                                    const ViewStyle& style);
+
+// "2026年12月" and the month's lines, each ending in a newline.
+std::string MonthView(const MonthGrid& grid, const ViewStyle& style);
+// "2026年", then the twelve months three across in the year sheet's order.
+std::string YearView(int16_t year, const ViewStyle& style);
+
+}  // namespace sovaki::cli

@@ -1,0 +1,164 @@
+// The command line: where options may stand, how their values are given,
+// which form they ask for, and the one line every mistake is refused with.
+#include "cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace sovaki::cli {
+namespace {
+
+TEST(ParseCommandLine, OptionsMayStandBeforeOrAfterTheOperands) {
+  const struct {
+    std::vector<std::string> arguments;
+    Form form;
+    std::optional<int16_t> year, month, weekdayMode;
+    bool json;
+    std::optional<std::string> output;
+  } kCases[] = {
+      {{}, Form::kMonth, {}, {}, {}, false, {}},
+      {{"2026", "12"}, Form::kMonth, 2026, 12, {}, false, {}},
+      {{"--weekdays", "en", "2026", "12"}, Form::kMonth, 2026, 12, 2, false, {}},
+      {{"2026", "--weekdays=ja", "12", "--json"}, Form::kMonth, 2026, 12, 1, true, {}},
+      {{"2026", "12", "-o", "out.txt", "--weekdays", "none"},
+       Form::kMonth,
+       2026,
+       12,
+       0,
+       false,
+       "out.txt"},
+      {{"-oout.txt", "1860"}, Form::kYear, 1860, {}, {}, false, "out.txt"},
+      {{"2099", "-o", "-"}, Form::kYear, 2099, {}, {}, false, "-"},
+      {{"--", "2026", "1"}, Form::kMonth, 2026, 1, {}, false, {}},
+      {{"+2026", "01"}, Form::kMonth, 2026, 1, {}, false, {}},
+      {{"--pdf", "2024", "--weekdays", "en"}, Form::kPdf, 2024, {}, 2, false, {}},
+      {{"--weekdays", "ja", "--pdf=2024", "-o", "sheet.pdf"},
+       Form::kPdf,
+       2024,
+       {},
+       1,
+       false,
+       "sheet.pdf"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    const CommandLine line = ParseCommandLine(c.arguments);
+    EXPECT_EQ(line.Form, c.form);
+    EXPECT_EQ(line.Year, c.year);
+    EXPECT_EQ(line.Month, c.month);
+    EXPECT_EQ(line.WeekdayMode, c.weekdayMode);
+    EXPECT_EQ(line.Json, c.json);
+    EXPECT_EQ(line.OutputPath, c.output);
+  }
+}
+
+TEST(ParseCommandLine, DayTakesAnOptionalDate) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::optional<CivilDate> day;
+  } kCases[] = {
+      {{"-d"}, std::nullopt},
+      {{"--day"}, std::nullopt},
+      {{"-d", "--json"}, std::nullopt},
+      {{"-d", "2026-12-20"}, CivilDate{2026, 12, 20}},
+      {{"--day", "2024-2-29"}, CivilDate{2024, 2, 29}},
+      {{"--day=1860-01-01"}, CivilDate{1860, 1, 1}},
+      {{"-d2099-12-31", "--json"}, CivilDate{2099, 12, 31}},
+      {{"--json", "-d", "2000-02-29"}, CivilDate{2000, 2, 29}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    const CommandLine line = ParseCommandLine(c.arguments);
+    EXPECT_EQ(line.Form, Form::kDay);
+    ASSERT_EQ(line.Day.has_value(), c.day.has_value());
+    if (c.day) {
+      EXPECT_EQ(line.Day->Year, c.day->Year);
+      EXPECT_EQ(line.Day->Month, c.day->Month);
+      EXPECT_EQ(line.Day->Day, c.day->Day);
+    }
+  }
+}
+
+TEST(ParseCommandLine, RangesOfYears) {
+  const struct {
+    std::string range;
+    int16_t first, last;
+  } kCases[] = {
+      {"2026", 2026, 2026},
+      {"1860..2099", 1860, 2099},
+      {"2020..2030", 2020, 2030},
+      {"2030..2030", 2030, 2030},
+  };
+  for (const auto& c : kCases) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--ics", c.range}, {"--ics=" + c.range, "-o", "x.ics"}}) {
+      const CommandLine line = ParseCommandLine(arguments);
+      EXPECT_EQ(line.Form, Form::kICalendar) << c.range;
+      EXPECT_EQ(line.FirstYear, c.first) << c.range;
+      EXPECT_EQ(line.LastYear, c.last) << c.range;
+    }
+  }
+}
+
+TEST(ParseCommandLine, HelpAndVersionWinOverTheForm) {
+  EXPECT_EQ(ParseCommandLine({"2026", "-h"}).Form, Form::kHelp);
+  EXPECT_EQ(ParseCommandLine({"--help", "--ics", "2026"}).Form, Form::kHelp);
+  EXPECT_EQ(ParseCommandLine({"--version"}).Form, Form::kVersion);
+}
+
+TEST(ParseCommandLine, MistakesAreNamedWithWhatIsAllowed) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string message;
+  } kCases[] = {
+      {{"2100"}, "year 2100 outside 1860..2099"},
+      {{"1859", "12"}, "year 1859 outside 1860..2099"},
+      {{"twenty"}, "year twenty is not a number in 1860..2099"},
+      {{"2026", "13"}, "month 13 outside 1..12"},
+      {{"2026", "0"}, "month 0 outside 1..12"},
+      {{"--", "2026", "-1"}, "month -1 outside 1..12"},
+      {{"2026", "12x"}, "month 12x is not a number in 1..12"},
+      {{"2026", "12", "1"}, "unexpected operand 1 (give at most YEAR MONTH)"},
+      {{"-d", "2023-02-29"}, "date 2023-02-29 does not exist: 2023-02 has days 1..28"},
+      {{"-d", "1900-02-29"}, "date 1900-02-29 does not exist: 1900-02 has days 1..28"},
+      {{"-d", "2026-04-31"}, "date 2026-04-31 does not exist: 2026-04 has days 1..30"},
+      {{"-d", "2026-13-01"}, "date 2026-13-01 does not exist: months are 1..12"},
+      {{"-d", "2100-01-01"}, "date 2100-01-01 outside 1860-01-01..2099-12-31"},
+      {{"-d", "20261220"}, "date 20261220 is not YYYY-MM-DD"},
+      {{"-d", "2026-12-20", "2026"}, "unexpected operand 2026 (this form takes none)"},
+      {{"--ics", "2030..2020"},
+       "range 2030..2020 runs backwards: FIRST..LAST needs FIRST <= LAST, both in 1860..2099"},
+      {{"--ics", "2020..2100"}, "year 2100 outside 1860..2099"},
+      {{"--ics", "2020-2030"}, "range 2020-2030 is not FIRST[..LAST], years in 1860..2099"},
+      {{"--ics", "2020.."}, "range 2020.. is not FIRST[..LAST], years in 1860..2099"},
+      {{"--ics"}, "option --ics needs years FIRST[..LAST] in 1860..2099"},
+      {{"--ics", "2026", "--json"}, "--ics and --json exclude each other"},
+      {{"--ics", "2026", "--pdf", "2026"}, "--ics and --pdf exclude each other"},
+      {{"--pdf", "2026", "-d"}, "--pdf and --day exclude each other"},
+      {{"--pdf", "2026", "12"}, "unexpected operand 12 (this form takes none)"},
+      {{"--pdf", "3000"}, "year 3000 outside 1860..2099"},
+      {{"--pdf"}, "option --pdf needs a year in 1860..2099"},
+      {{"--weekdays", "fr"}, "--weekdays fr: choose none, ja or en"},
+      {{"--weekdays"}, "option --weekdays needs none, ja or en"},
+      {{"--color=sometimes"}, "--color sometimes: choose auto, always or never"},
+      {{"-o"}, "option -o needs a file name (- for standard output)"},
+      {{"-o", ""}, "option -o needs a file name, not ''"},
+      {{"--json=yes"}, "option --json takes no value"},
+      {{"--frobnicate"}, "unknown option --frobnicate"},
+      {{"-x", "2026"}, "unknown option -x"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    try {
+      ParseCommandLine(c.arguments);
+      ADD_FAILURE() << "accepted";
+    } catch (const UsageError& error) {
+      EXPECT_EQ(error.what(), c.message);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sovaki::cli

@@ -1,0 +1,21 @@
+"""The days of 1860..2099 as the calendar library's month grid places them,
+read from grid_dump, for the tests that check sovaki-cal from outside."""
+import collections
+import subprocess
+
+Day = collections.namedtuple(
+    "Day", "date weekday_ja weekday_en label label_index lunar_month lunar_day leap_month row column")
+
+
+def load(grid_dump):
+    days = []
+    out = subprocess.run([grid_dump], check=True, capture_output=True, text=True).stdout
+    for line in out.splitlines():
+        f = line.split("\t")
+        days.append(Day(f[0], f[1], f[2], f[3], int(f[4]), int(f[5]), int(f[6]), f[7] == "1",
+                        int(f[8]), int(f[9])))
+    return days
+
+
+def lunar_text(day):
+    return "旧暦" + ("閏" if day.leap_month else "") + f"{day.lunar_month}月{day.lunar_day}日"

@@ -1,0 +1,28 @@
+// Every day of 1860..2099 as ComputeMonthGrid places it, one tab-separated
+// line a day, for the tests that check sovaki-cal's output with other
+// programs' parsers:
+// date, Japanese weekday, English weekday, label, label index, lunar month,
+// lunar day, leap month (0 or 1), row, column
+#include <cstdio>
+
+#include "calendar/calendar.h"
+
+int main() {
+  for (int year = sovaki::kFirstYear; year <= sovaki::kLastYear; ++year) {
+    for (int month = 1; month <= 12; ++month) {
+      const sovaki::MonthGrid japanese = sovaki::ComputeMonthGrid(year, month, 1);
+      const sovaki::MonthGrid english = sovaki::ComputeMonthGrid(year, month, 2);
+      for (int cell = 0; cell < 42; ++cell) {
+        const sovaki::GridCell& c = japanese.Cells[static_cast<std::size_t>(cell)];
+        if (c.Day == 0) continue;
+        const std::string_view label = sovaki::DayLabelNames[static_cast<std::size_t>(c.DayLabel)];
+        const std::string_view en = english.Cells[static_cast<std::size_t>(cell)].WeekdayText;
+        std::printf("%04d-%02d-%02d\t%.*s\t%.*s\t%.*s\t%d\t%d\t%d\t%d\t%d\t%d\n", year, month, c.Day,
+                    static_cast<int>(c.WeekdayText.size()), c.WeekdayText.data(),
+                    static_cast<int>(en.size()), en.data(), static_cast<int>(label.size()),
+                    label.data(), c.DayLabel, c.LunarDate.LunarMonth, c.LunarDate.LunarDay,
+                    c.LunarDate.IsLeapMonth ? 1 : 0, cell / 6, cell % 6);
+      }
+    }
+  }
+}

@@ -1,0 +1,294 @@
+"""sovaki-cal run as a person or a script runs it: bad command lines, outputs
+that cannot be written, pipes that close, colour on terminals, today's date
+from the clock, and no Qt in the text forms.
+Usage: process_test.py SOVAKI_CAL SOVAKI_CAL_PDF"""
+import os
+import pty
+import shutil
+import stat
+import subprocess
+import sys
+import tempfile
+import threading
+import unittest
+
+SOVAKI_CAL, SOVAKI_CAL_PDF = sys.argv[1], sys.argv[2]
+HINT = "Try 'sovaki-cal --help' for more information."
+
+
+def run(*arguments, cwd=None, env=None, **kwargs):
+    return subprocess.run([SOVAKI_CAL, *arguments], capture_output=True, cwd=cwd, env=env,
+                          **kwargs)
+
+
+class InFolder(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.folder, ignore_errors=True)
+
+    def path(self, name):
+        return os.path.join(self.folder, name)
+
+
+class BadCommandLineTest(InFolder):
+    CASES = [
+        (["2100"], "year 2100 outside 1860..2099"),
+        (["2026", "13"], "month 13 outside 1..12"),
+        (["-d", "2023-02-29"], "date 2023-02-29 does not exist: 2023-02 has days 1..28"),
+        (["--ics", "2030..2020"],
+         "range 2030..2020 runs backwards: FIRST..LAST needs FIRST <= LAST, both in 1860..2099"),
+        (["--ics", "1859..2000"], "year 1859 outside 1860..2099"),
+        (["--pdf", "2100"], "year 2100 outside 1860..2099"),
+        (["--nonsense"], "unknown option --nonsense"),
+        (["--ics"], "option --ics needs years FIRST[..LAST] in 1860..2099"),
+        (["--pdf"], "option --pdf needs a year in 1860..2099"),
+        (["--weekdays"], "option --weekdays needs none, ja or en"),
+        (["--color", "red"], "--color red: choose auto, always or never"),
+        (["2026", "1", "2"], "unexpected operand 2 (give at most YEAR MONTH)"),
+    ]
+
+    def test_one_line_naming_the_argument_a_hint_status_2_and_no_file(self):
+        for arguments, message in self.CASES:
+            for output in (["-o", "out"], []):
+                with self.subTest(arguments=arguments, output=output):
+                    result = run(*output, *arguments, cwd=self.folder)
+                    self.assertEqual(result.returncode, 2)
+                    self.assertEqual(result.stdout, b"")
+                    self.assertEqual(result.stderr.decode().splitlines(),
+                                     ["sovaki-cal: " + message, HINT])
+                    self.assertEqual(os.listdir(self.folder), [])
+
+
+class OutputTest(InFolder):
+    def assert_failed(self, result, message):
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr.decode(), "sovaki-cal: " + message + "\n")
+
+    def test_an_output_that_cannot_be_made_leaves_nothing(self):
+        for form in (["--ics", "2026"], ["2026"], ["--pdf", "2026"]):
+            with self.subTest(form=form):
+                target = self.path("missing/out")
+                self.assert_failed(run(*form, "-o", target),
+                                   target + ": No such file or directory")
+                self.assertEqual(os.listdir(self.folder), [])
+
+    def test_no_permission(self):
+        if os.geteuid() != 0 or not shutil.which("setpriv"):
+            locked = self.folder
+            os.chmod(locked, 0o500)
+            self.addCleanup(os.chmod, locked, 0o700)
+            prefix = []
+        else:
+            # root may write anywhere: the case runs as nobody.
+            os.chmod(self.folder, 0o755)
+            prefix = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
+        target = self.path("out.ics")
+        result = subprocess.run([*prefix, SOVAKI_CAL, "--ics", "2026", "-o", target],
+                                capture_output=True)
+        self.assert_failed(result, target + ": Permission denied")
+        self.assertEqual(os.listdir(self.folder), [])
+
+    def test_a_device_is_written_directly_and_a_failure_reported(self):
+        for form in (["--ics", "2026"], ["2026"], ["-d", "2026-12-20"], ["--pdf", "2026"]):
+            with self.subTest(form=form):
+                self.assert_failed(run(*form, "-o", "/dev/full"),
+                                   "/dev/full: No space left on device")
+                self.assertTrue(stat.S_ISCHR(os.stat("/dev/full").st_mode))
+        with open("/dev/full", "wb") as full:
+            result = subprocess.run([SOVAKI_CAL, "--ics", "2026"], stdout=full,
+                                    stderr=subprocess.PIPE)
+        self.assert_failed(result, "standard output: No space left on device")
+
+    def test_a_full_file_system_keeps_the_old_file_and_leaves_no_temporary(self):
+        script = f"""
+            mount -t tmpfs -o size=256k tmpfs {self.folder} || exit 77
+            echo old > {self.folder}/out.ics
+            {SOVAKI_CAL} --ics 1860..2099 -o {self.folder}/out.ics
+            echo "status $?"
+            ls -A {self.folder}
+            cat {self.folder}/out.ics
+        """
+        result = subprocess.run(["unshare", "-m", "sh", "-c", script], capture_output=True)
+        if result.returncode == 77 or b"unshare failed" in result.stderr:
+            self.skipTest("cannot mount a small file system here")
+        self.assertEqual(result.stdout.decode().splitlines(), ["status 1", "out.ics", "old"])
+        self.assertIn(b"out.ics: No space left on device", result.stderr)
+
+    def test_a_regular_file_is_replaced_whole_keeping_its_mode_and_links(self):
+        target = self.path("month.txt")
+        with open(target, "w") as f:
+            f.write("old\n" * 1000)
+        os.chmod(target, 0o640)
+        link = self.path("link.txt")
+        os.symlink("month.txt", link)
+        self.assertEqual(run("2026", "12", "-o", link).returncode, 0)
+        self.assertTrue(os.path.islink(link))
+        self.assertEqual(stat.S_IMODE(os.stat(target).st_mode), 0o640)
+        with open(target, "rb") as f:
+            self.assertEqual(f.read(), run("2026", "12").stdout)
+        self.assertEqual(sorted(os.listdir(self.folder)), ["link.txt", "month.txt"])
+
+    def test_a_fifo_is_written_directly(self):
+        fifo = self.path("pipe")
+        os.mkfifo(fifo)
+        received = []
+
+        def read():
+            with open(fifo, "rb") as f:
+                received.append(f.read())
+
+        reader = threading.Thread(target=read)
+        reader.start()
+        result = run("--ics", "2026", "-o", fifo)
+        reader.join(10)
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(received, [run("--ics", "2026").stdout])
+        self.assertTrue(stat.S_ISFIFO(os.stat(fifo).st_mode))
+
+    def test_a_closed_pipe_or_standard_output_ends_quietly(self):
+        for command in (f"{SOVAKI_CAL} --ics 1860..2099 | head -c 100 >/dev/null",
+                        f"{SOVAKI_CAL} --ics 1860..2099 >&-",
+                        f"{SOVAKI_CAL} 2026 >&-",
+                        f"{SOVAKI_CAL} --pdf 2026 -o - | head -c 10 >/dev/null"):
+            with self.subTest(command=command):
+                result = subprocess.run(["bash", "-o", "pipefail", "-c", command],
+                                        capture_output=True)
+                self.assertEqual(result.stderr, b"")
+                self.assertEqual(result.returncode, 0)
+
+    def test_only_the_output_is_written(self):
+        home = self.path("home")
+        os.mkdir(home)
+        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home, XDG_CACHE_HOME=home)
+        for form in (["2026"], ["-d"], ["--json", "2026"], ["--ics", "2026"]):
+            self.assertEqual(run(*form, "-o", "out", cwd=self.folder, env=env).returncode, 0)
+            self.assertEqual(sorted(os.listdir(self.folder)), ["home", "out"])
+            self.assertEqual(os.listdir(home), [])
+
+    def test_pdf_goes_to_the_years_file_by_default(self):
+        result = run("--pdf", "2024", cwd=self.folder)
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
+        self.assertEqual(os.listdir(self.folder), ["Sovaki-2024.pdf"])
+        with open(self.path("Sovaki-2024.pdf"), "rb") as f:
+            self.assertEqual(f.read(5), b"%PDF-")
+        self.assertEqual(run("--pdf", "2024", "-o", "-").stdout[:5], b"%PDF-")
+
+
+def on_terminal(*arguments, env):
+    """The output of sovaki-cal run with a terminal as standard output."""
+    pid, fd = pty.fork()
+    if pid == 0:
+        os.execve(SOVAKI_CAL, [SOVAKI_CAL, *arguments], env)
+    output = b""
+    while True:
+        try:
+            chunk = os.read(fd, 65536)
+        except OSError:
+            break
+        if not chunk:
+            break
+        output += chunk
+    os.waitpid(pid, 0)
+    return output
+
+
+class ColourTest(unittest.TestCase):
+    def test_auto_colours_terminals_only_and_honours_no_color(self):
+        plain = {k: v for k, v in os.environ.items() if k != "NO_COLOR"}
+        cases = [
+            # (arguments, NO_COLOR, terminal, escapes expected)
+            (["2026", "12"], None, True, True),
+            (["2026", "12"], "1", True, False),
+            (["2026", "12"], "", True, True),  # an empty NO_COLOR asks for nothing
+            (["2026", "12"], None, False, False),
+            (["--color=always", "2026", "12"], None, False, True),
+            (["--color=always", "2026", "12"], "1", False, True),
+            (["--color=never", "2026", "12"], None, True, False),
+            (["--color", "always", "2026"], None, False, True),
+        ]
+        for arguments, no_color, terminal, escapes in cases:
+            with self.subTest(arguments=arguments, no_color=no_color, terminal=terminal):
+                env = dict(plain) if no_color is None else dict(plain, NO_COLOR=no_color)
+                output = (on_terminal(*arguments, env=env) if terminal
+                          else run(*arguments, env=env).stdout)
+                self.assertIn("2026年".encode(), output)
+                self.assertEqual(b"\x1b[31m" in output, escapes)
+
+
+class TodayTest(unittest.TestCase):
+    def faked(self, when, *arguments):
+        env = dict(os.environ, ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") +
+                   ":verify_asan_link_order=0")
+        return subprocess.run(["faketime", when, SOVAKI_CAL, *arguments], capture_output=True,
+                              env=env)
+
+    def test_the_month_and_day_of_the_clock_clamped_to_the_table(self):
+        cases = [
+            ("2030-05-15 12:00:00", "2030年5月", "2030-05-15 水 "),
+            ("2100-03-01 12:00:00", "2099年12月", None),
+            ("1850-01-01 12:00:00", "1860年1月", None),
+        ]
+        for when, title, day_line in cases:
+            with self.subTest(when=when):
+                month = self.faked(when)
+                self.assertEqual(month.returncode, 0)
+                self.assertEqual(month.stdout.decode().splitlines()[0].strip(), title)
+                day = self.faked(when, "-d")
+                if day_line:
+                    self.assertTrue(day.stdout.decode().startswith(day_line), day.stdout)
+                else:
+                    self.assertEqual(day.returncode, 2)
+                    self.assertRegex(day.stderr.decode().splitlines()[0],
+                                     r"^sovaki-cal: today \d{4}-\d\d-\d\d outside "
+                                     r"1860-01-01\.\.2099-12-31$")
+
+    def test_today_is_reversed_in_colour(self):
+        out = self.faked("2030-05-15 12:00:00", "--color=always").stdout
+        self.assertIn(b"\x1b[7m15\x1b[0m", out)
+
+
+class DayLineTest(unittest.TestCase):
+    def test_day_lines(self):
+        cases = [
+            (["-d", "2026-12-20"], "2026-12-20 日 仏滅 旧暦11月12日"),
+            (["--day=2026-12-20", "--weekdays", "en"], "2026-12-20 SUN 仏滅 旧暦11月12日"),
+            (["--weekdays", "none", "-d", "2026-12-20"], "2026-12-20 仏滅 旧暦11月12日"),
+            (["-d", "2033-12-22"], "2033-12-22 木 大安 旧暦閏11月1日"),
+            (["-d", "1860-01-01"], "1860-01-01 日 友引 旧暦12月9日"),
+        ]
+        for arguments, line in cases:
+            with self.subTest(arguments=arguments):
+                self.assertEqual(run(*arguments).stdout.decode(), line + "\n")
+
+
+class NoQtTest(unittest.TestCase):
+    def test_the_text_forms_link_and_map_no_qt(self):
+        linked = subprocess.run(["ldd", SOVAKI_CAL], capture_output=True, text=True).stdout
+        self.assertNotIn("libQt", linked)
+        # The check sees Qt where it is: the sheet's program links it.
+        self.assertIn("libQt6Gui", subprocess.run(["ldd", SOVAKI_CAL_PDF], capture_output=True,
+                                                  text=True).stdout)
+        # A long export stops on a pipe nobody reads, which leaves time to
+        # read what the running process has mapped.
+        process = subprocess.Popen([SOVAKI_CAL, "--ics", "1860..2099"], stdout=subprocess.PIPE)
+        try:
+            process.stdout.read(1)
+            with open(f"/proc/{process.pid}/maps") as maps:
+                mapped = maps.read()
+            self.assertIn("sovaki-cal", mapped)
+            self.assertNotIn("libQt", mapped)
+        finally:
+            process.kill()
+            process.wait()
+            process.stdout.close()
+
+
+class HelpTest(unittest.TestCase):
+    def test_help_and_version(self):
+        self.assertTrue(run("--help").stdout.decode().startswith("Usage: sovaki-cal"))
+        self.assertEqual(run("-h").returncode, 0)
+        self.assertRegex(run("--version").stdout.decode(), r"^sovaki-cal \d+\.\d+\n$")
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1])

@@ -1,0 +1,197 @@
+// The terminal views read back column by column against the month grid, and
+// measured with the C library's wcswidth rather than our own width count.
+#include "cli/text_view.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <cwchar>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calendar/calendar.h"
+
+namespace sovaki::cli {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string WithoutEscapes(const std::string& line) {
+  std::string plain;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '\x1b') {
+      while (i < line.size() && line[i] != 'm') ++i;
+      continue;
+    }
+    plain += line[i];
+  }
+  return plain;
+}
+
+// Terminal columns as the C library counts them in a UTF-8 locale.
+int Columns(const std::string& line) {
+  std::wstring wide(line.size() + 1, L'\0');
+  const std::size_t length = std::mbstowcs(wide.data(), line.c_str(), wide.size());
+  EXPECT_NE(length, static_cast<std::size_t>(-1)) << line;
+  return wcswidth(wide.c_str(), length);
+}
+
+// The text in terminal columns [first, first + count) of a line, blanks
+// trimmed; wide characters counted as two columns.
+std::string ColumnsText(const std::string& line, int first, int count) {
+  std::wstring wide(line.size() + 1, L'\0');
+  wide.resize(std::mbstowcs(wide.data(), line.c_str(), wide.size()));
+  std::wstring picked;
+  int column = 0;
+  for (const wchar_t c : wide) {
+    if (column >= first && column < first + count) picked += c;
+    column += wcwidth(c);
+  }
+  std::string text(picked.size() * 4 + 1, '\0');
+  text.resize(std::wcstombs(text.data(), picked.c_str(), text.size()));
+  const std::size_t start = text.find_first_not_of(' ');
+  if (start == std::string::npos) return "";
+  return text.substr(start, text.find_last_not_of(' ') - start + 1);
+}
+
+class TextViewTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(std::setlocale(LC_ALL, "C.UTF-8")); }
+};
+
+// Five, six and seven rows, both ends of the table, and a month whose days
+// run into a leap lunar month.
+const struct {
+  int year, month;
+  int rows;
+} kMonths[] = {
+    {1860, 4, 5}, {2024, 1, 7},  {1889, 3, 7}, {2024, 5, 6},
+    {1860, 1, 6}, {2099, 12, 6}, {2034, 1, 6}, {2033, 12, 6},
+};
+
+TEST_F(TextViewTest, EveryDayStandsInItsGridCellInEveryMode) {
+  for (const auto& m : kMonths) {
+    for (int16_t mode = 0; mode <= 2; ++mode) {
+      SCOPED_TRACE(::testing::Message() << m.year << "-" << m.month << " mode " << mode);
+      const MonthGrid grid = ComputeMonthGrid(m.year, m.month, mode);
+      const std::vector<std::string> lines =
+          Lines(MonthView(grid, ViewStyle{mode, false, std::nullopt}));
+      const int linesPerRow = mode == 0 ? 1 : 2;
+      ASSERT_EQ(lines.size(), static_cast<std::size_t>(2 + m.rows * linesPerRow));
+      EXPECT_EQ(ColumnsText(lines[0], 0, kMonthWidth),
+                std::to_string(m.year) + "年" + std::to_string(m.month) + "月");
+      for (int column = 0; column < 6; ++column) {
+        EXPECT_EQ(ColumnsText(lines[1], column * 5, 4), DayLabelNames[column]);
+      }
+      for (int cell = 0; cell < m.rows * 6; ++cell) {
+        const GridCell& expected = grid.Cells[static_cast<std::size_t>(cell)];
+        const std::string& numberLine = lines[2 + cell / 6 * linesPerRow];
+        EXPECT_EQ(ColumnsText(numberLine, cell % 6 * 5, 4), expected.DayText) << "cell " << cell;
+        if (mode > 0) {
+          EXPECT_EQ(ColumnsText(lines[3 + cell / 6 * 2], cell % 6 * 5, 4), expected.WeekdayText)
+              << "cell " << cell;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(TextViewTest, EveryLineOfAMonthHasTheSameDisplayWidth) {
+  const CivilDate today{2024, 1, 7};  // a Sunday, red and reversed
+  for (const auto& m : kMonths) {
+    for (int16_t mode = 0; mode <= 2; ++mode) {
+      for (const bool color : {false, true}) {
+        SCOPED_TRACE(::testing::Message() << m.year << "-" << m.month << " mode " << mode
+                                          << (color ? " in colour" : ""));
+        const std::string view =
+            MonthView(ComputeMonthGrid(m.year, m.month, mode), ViewStyle{mode, color, today});
+        for (const std::string& line : Lines(view)) {
+          EXPECT_EQ(Columns(WithoutEscapes(line)), kMonthWidth) << line;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(TextViewTest, YearViewSetsTheMonthsThreeAcrossInTheSheetsOrder) {
+  for (int16_t mode = 0; mode <= 2; ++mode) {
+    SCOPED_TRACE(::testing::Message() << "mode " << mode);
+    const std::vector<std::string> lines =
+        Lines(YearView(2024, ViewStyle{mode, false, std::nullopt}));
+    const int width = 3 * kMonthWidth + 4;
+    EXPECT_EQ(ColumnsText(lines[0], 0, width), "2024年");
+    for (const std::string& line : lines) EXPECT_EQ(Columns(line), width) << line;
+    // Each quarter begins after a blank line with the titles of its months.
+    std::size_t at = 1;
+    for (int first = 1; first <= 12; first += 3) {
+      ASSERT_LT(at + 1, lines.size());
+      EXPECT_EQ(ColumnsText(lines[at], 0, width), "");
+      std::size_t height = 0;
+      for (int k = 0; k < 3; ++k) {
+        const MonthGrid grid = ComputeMonthGrid(2024, first + k, mode);
+        const std::vector<std::string> month = MonthLines(grid, std::to_string(first + k) + "月",
+                                                          ViewStyle{mode, false, std::nullopt});
+        for (std::size_t i = 0; i < month.size(); ++i) {
+          EXPECT_EQ(ColumnsText(lines[at + 1 + i], k * (kMonthWidth + 2), kMonthWidth),
+                    ColumnsText(month[i], 0, kMonthWidth))
+              << "month " << first + k << " line " << i;
+        }
+        height = std::max(height, month.size());
+      }
+      at += 1 + height;
+    }
+    EXPECT_EQ(at, lines.size());
+  }
+}
+
+TEST_F(TextViewTest, ColourMarksSundaysRedAndTodayReversedAndNothingElse) {
+  const struct {
+    bool color;
+    std::optional<CivilDate> today;
+    std::vector<std::string> marked;  // the escaped texts expected, in order
+  } kCases[] = {
+      {false, CivilDate{2024, 1, 10}, {}},
+      {true,
+       std::nullopt,
+       {"\x1b[31m7\x1b[0m", "\x1b[31m14\x1b[0m", "\x1b[31m21\x1b[0m", "\x1b[31m28\x1b[0m"}},
+      {true,
+       CivilDate{2024, 1, 10},
+       {"\x1b[31m7\x1b[0m", "\x1b[7m10\x1b[0m", "\x1b[31m14\x1b[0m", "\x1b[31m21\x1b[0m",
+        "\x1b[31m28\x1b[0m"}},
+      {true,
+       CivilDate{2024, 1, 14},
+       {"\x1b[31m7\x1b[0m", "\x1b[31m\x1b[7m14\x1b[0m", "\x1b[31m21\x1b[0m", "\x1b[31m28\x1b[0m"}},
+      // Today in another month reverses nothing here.
+      {true,
+       CivilDate{2024, 2, 10},
+       {"\x1b[31m7\x1b[0m", "\x1b[31m14\x1b[0m", "\x1b[31m21\x1b[0m", "\x1b[31m28\x1b[0m"}},
+  };
+  for (const auto& c : kCases) {
+    const std::string view =
+        MonthView(ComputeMonthGrid(2024, 1, 0), ViewStyle{0, c.color, c.today});
+    std::vector<std::string> marked;
+    for (std::size_t at = view.find('\x1b'); at != std::string::npos; at = view.find('\x1b', at)) {
+      const std::size_t end = view.find("\x1b[0m", at) + 4;
+      marked.push_back(view.substr(at, end - at));
+      at = end;
+    }
+    EXPECT_EQ(marked, c.marked);
+  }
+}
+
+TEST_F(TextViewTest, SundayWeekdayNamesAreRedInColour) {
+  const std::string view =
+      MonthView(ComputeMonthGrid(2024, 1, 1), ViewStyle{1, true, std::nullopt});
+  EXPECT_NE(view.find("\x1b[31m日\x1b[0m"), std::string::npos);
+  EXPECT_EQ(view.find("\x1b[31m月"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sovaki::cli

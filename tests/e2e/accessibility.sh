@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# What a screen reader reads of the real program through a real AT-SPI bus:
+# the year and month as shown (their hover texts tell them apart), the headings, the whole text of a known day
+# (today's says so), the buttons by what they do, a step with Ctrl+F4, and
+# the About box as a dialog. Leaves a dump of the main window's tree.
+# Usage (inside an X server): accessibility.sh SOVAKI OUTPUT_DIR
+set -euo pipefail
+here=$(dirname "$0")
+. "$here/lib.sh"
+bin=$1
+out=$2
+mkdir -p "$out"
+
+# A session bus of our own, on which the accessibility bus starts on demand.
+if [ -z "${SOVAKI_OWN_SESSION_BUS:-}" ]; then
+  exec env SOVAKI_OWN_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
+fi
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+read_tree() { /usr/bin/python3 "$here/read_tree.py" "$@"; }
+
+# expect_lines FILE LINE...: every LINE is a whole line of FILE.
+expect_lines() {
+  local file=$1
+  shift
+  for line in "$@"; do
+    grep -qxF -- "$line" "$file" || fail "the tree lacks: $line (see $file)"
+  done
+}
+
+start_sovaki faketime "2026-12-20 12:00:00" "$bin"
+read_tree dump >"$out/tree.txt"
+read_tree summary >"$out/start.txt"
+expect_lines "$out/start.txt" \
+  "window frame Sovaki" "described 2026: 年" "described 12: 月" \
+  "label 先勝" "label 友引" "label 先負" "label 仏滅" "label 大安" "label 赤口" \
+  "described 20: 今日 2026年12月20日 日曜日 仏滅 旧暦11月12日" \
+  "described 19: 2026年12月19日 土曜日 先負 旧暦11月11日" \
+  "button 今月" "button 前年" "button 前月" "button 翌年" "button 翌月" "button 日本語表示"
+[ "$(grep -c '^label' "$out/start.txt")" = 92 ] || fail "the main window does not show 92 labels"
+[ "$(grep -c '今日' "$out/start.txt")" = 1 ] || fail "not exactly one day is today"
+
+send_keys ctrl+F4
+for _ in $(seq 1 25); do
+  read_tree summary >"$out/next.txt"
+  grep -qxF "described 2027: 年" "$out/next.txt" && break
+  sleep 0.2
+done
+expect_lines "$out/next.txt" "described 2027: 年" "described 1: 月" \
+  "described 1: 2027年1月1日 金曜日 仏滅 旧暦11月24日 元日"
+grep -q '今日' "$out/next.txt" && fail "a day of January 2027 says it is today"
+
+send_keys ctrl+v
+about=$(wait_for_window 'Sovakiのバージョン情報') || fail "Ctrl+V opened no About box"
+for _ in $(seq 1 25); do
+  read_tree summary >"$out/about.txt"
+  grep -q "^window dialog" "$out/about.txt" && break
+  sleep 0.2
+done
+expect_lines "$out/about.txt" "window dialog Sovakiのバージョン情報" "label Sovaki" \
+  "label Version 1.10" "button OK" "button システム情報(S)..."
+xdotool windowfocus --sync "$about"
+sleep 0.3
+send_keys Escape
+
+quit_sovaki
+echo "accessibility: ok"

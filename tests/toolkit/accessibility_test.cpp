@@ -1,0 +1,110 @@
+// What screen readers are told about our controls: labels as static text
+// named by their current caption, with their place on screen; buttons named
+// by their tooltip, or by their caption without the access-key mark; a form
+// as a dialog once it is one.
+#include "toolkit/accessibility.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QTest>
+#include <string>
+
+#include "toolkit/command_button.h"
+#include "toolkit/form.h"
+#include "toolkit/label.h"
+
+namespace sovaki::toolkit {
+namespace {
+
+QAccessibleInterface* Accessible(QObject* object) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+  EXPECT_NE(iface, nullptr);
+  return iface;
+}
+
+class AccessibilityTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form_.SetInnerSize(3000, 3000);
+    form_.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
+  }
+  Form form_;
+};
+
+TEST_F(AccessibilityTest, LabelIsStaticTextNamedByItsCurrentCaption) {
+  auto* label = new Label(form_.Client());
+  label->SetBounds(300, 450, 600, 300);
+  label->show();
+  QAccessibleInterface* iface = Accessible(label);
+  ASSERT_NE(iface, nullptr);
+  EXPECT_EQ(iface->role(), QAccessible::StaticText);
+
+  for (const char* caption : {"", "2026", "仏滅", "", "31"}) {
+    SCOPED_TRACE(caption);
+    label->SetCaption(caption);
+    EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), caption);
+  }
+  EXPECT_EQ(iface->rect(), QRect(label->mapToGlobal(QPoint(0, 0)), label->size()));
+}
+
+TEST_F(AccessibilityTest, LabelDescriptionIsItsOwnTextOrElseItsTooltip) {
+  auto* label = new Label(form_.Client());
+  QAccessibleInterface* iface = Accessible(label);
+  ASSERT_NE(iface, nullptr);
+  EXPECT_EQ(iface->text(QAccessible::Description), "");
+  label->SetToolTipText("年");
+  EXPECT_EQ(iface->text(QAccessible::Description), "年");
+  label->SetAccessibleDescription("2026年12月20日 日曜日");
+  EXPECT_EQ(iface->text(QAccessible::Description), "2026年12月20日 日曜日");
+}
+
+TEST_F(AccessibilityTest, ButtonIsNamedByItsTooltipElseByItsCaption) {
+  const Font face{"Arial", 9, false, false};
+  const struct {
+    const char* caption;
+    const char* toolTip;
+    const char* name;
+  } kCases[] = {
+      {"▲", "前年", "前年"},
+      {"七曜", "日本語表示", "日本語表示"},
+      {"OK", "", "OK"},
+      {"システム情報(&S)...", "", "システム情報(S)..."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.caption);
+    auto* button = new CommandButton(form_.Client(), c.caption, face);
+    if (*c.toolTip) button->SetToolTipText(c.toolTip);
+    QAccessibleInterface* iface = Accessible(button);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Button);
+    EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), c.name);
+    EXPECT_EQ(iface->text(QAccessible::Description).toStdString(), c.toolTip);
+  }
+}
+
+TEST_F(AccessibilityTest, CyclingTooltipRenamesTheButton) {
+  auto* button = new CommandButton(form_.Client(), "七曜", {"Arial", 9, false, false});
+  QAccessibleInterface* iface = Accessible(button);
+  ASSERT_NE(iface, nullptr);
+  for (const char* tip : {"日本語表示", "英語表示", "非表示", "日本語表示"}) {
+    button->SetToolTipText(tip);
+    EXPECT_EQ(iface->text(QAccessible::Name), tip);
+  }
+}
+
+TEST(FormAccessibilityTest, FormIsAWindowUntilItIsADialog) {
+  Form form;
+  form.SetCaption("Sovakiのバージョン情報");
+  // The interface may exist before the form knows it is a dialog.
+  QAccessibleInterface* iface = Accessible(&form);
+  ASSERT_NE(iface, nullptr);
+  EXPECT_EQ(iface->role(), QAccessible::Window);
+  form.SetFixedDialogBorder();
+  EXPECT_EQ(iface->role(), QAccessible::Dialog);
+  EXPECT_EQ(iface->text(QAccessible::Name), "Sovakiのバージョン情報");
+}
+
+}  // namespace
+}  // namespace sovaki::toolkit

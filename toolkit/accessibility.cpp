@@ -1,0 +1,62 @@
+#include "toolkit/accessibility.h"
+
+#include <QAccessibleWidget>
+#include <QWidget>
+
+#include "toolkit/form.h"
+#include "toolkit/label.h"
+
+namespace sovaki::toolkit {
+namespace {
+
+// Named by its caption, always the current one; the description (a
+// tooltip, or a longer text set by the window) comes from the base class.
+class LabelAccessible final : public QAccessibleWidget {
+ public:
+  explicit LabelAccessible(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) {
+      return QString::fromStdString(static_cast<const Label*>(widget())->Caption());
+    }
+    return QAccessibleWidget::text(t);
+  }
+};
+
+// The role follows the window type at each question: a form becomes a
+// dialog only when it is shown as one, after its interface may already exist.
+class FormAccessible final : public QAccessibleWidget {
+ public:
+  explicit FormAccessible(Form* form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+  QAccessible::Role role() const override {
+    return widget()->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window;
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return widget()->windowTitle();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* Factory(const QString& className, QObject* object) {
+  if (className == QLatin1String(Label::staticMetaObject.className())) {
+    return new LabelAccessible(static_cast<Label*>(object));
+  }
+  if (className == QLatin1String(Form::staticMetaObject.className())) {
+    return new FormAccessible(static_cast<Form*>(object));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleInterfaces() {
+  static const bool installed = [] {
+    QAccessible::installFactory(Factory);
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace sovaki::toolkit

@@ -1,0 +1,34 @@
+// Tells when the local date has changed while the program runs: just after
+// each local midnight, and otherwise within a minute, which also catches a
+// machine waking from sleep (timers do not run while it sleeps).
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+#include "toolkit/clock.h"
+
+namespace sovaki::toolkit {
+
+class DateWatch final : public QObject {
+  Q_OBJECT
+
+ public:
+  DateWatch(const Clock& clock, QObject* parent);
+
+  // Raised once for each change of the clock's date.
+  std::function<void()> Changed;
+
+  // Compares the clock's date with the one last seen; the timer calls it.
+  void Check();
+
+ private:
+  void Arm();
+
+  const Clock& clock_;
+  LocalDate seen_;
+  QTimer timer_;
+};
+
+}  // namespace sovaki::toolkit
