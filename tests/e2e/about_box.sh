@@ -8,7 +8,7 @@ begin_test "$@"
 
 # An empty PATH beyond the system's own folders: no system-information tool.
 export PATH=/usr/bin:/bin
-for tool in hardinfo kinfocenter cpu-x; do
+for tool in kinfocenter hardinfo2 hardinfo cpu-x lshw-gtk; do
   command -v "$tool" >/dev/null && fail "$tool is installed; this test needs none"
 done
 
