@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <string_view>
 
 #include "toolkit/error.h"
 
@@ -23,13 +24,26 @@ constexpr char kToolFolderKey[] = "SOFTWARE\\Microsoft\\Shared Tools Location";
 constexpr char kToolFolderValue[] = "MSINFO";
 constexpr char kToolFileName[] = "\\MSINFO32.EXE";
 
+// A system-information program, and the desktop it belongs to (nullptr:
+// any desktop).
+struct FallbackProgram {
+  const char* name;
+  const char* desktop;
+};
+
 #ifdef _WIN32
 // Windows names its tool in the registry; nothing else is tried there.
-constexpr std::array<const char*, 0> kFallbackPrograms{};
+constexpr std::array<FallbackProgram, 0> kFallbackPrograms{};
 #else
 // Systems without a registry: programs that show a system overview in a
-// window of their own when started without arguments, in order of preference.
-constexpr std::array kFallbackPrograms{"hardinfo", "kinfocenter", "cpu-x"};
+// window of their own when started without arguments, in order of
+// preference; first the desktop's own information centre where it has one
+// (GNOME's settings open on no such page without arguments).
+constexpr std::array kFallbackPrograms{
+    FallbackProgram{"kinfocenter", "KDE"}, FallbackProgram{"hardinfo2", nullptr},
+    FallbackProgram{"hardinfo", nullptr},  FallbackProgram{"cpu-x", nullptr},
+    FallbackProgram{"lshw-gtk", nullptr},
+};
 #endif
 
 constexpr char kUnavailableText[] = "現時点ではｼｽﾃﾑ情報を使用できません";
@@ -51,10 +65,23 @@ class OpenedKey {
   toolkit::RegistryKey key_;
 };
 
-// The first well-known system-information program on the search path, or "".
-std::string FindFallbackProgram(const toolkit::FileSystem& fileSystem) {
-  for (const char* name : kFallbackPrograms) {
-    std::string path = fileSystem.FindProgram(name);
+// Whether the colon-separated desktop names (XDG_CURRENT_DESKTOP) name
+// `desktop`.
+bool RunsUnder(std::string_view desktops, std::string_view desktop) {
+  while (!desktops.empty()) {
+    const std::size_t end = std::min(desktops.find(':'), desktops.size());
+    if (desktops.substr(0, end) == desktop) return true;
+    desktops.remove_prefix(std::min(end + 1, desktops.size()));
+  }
+  return false;
+}
+
+// The first well-known system-information program of this desktop on the
+// search path, or "".
+std::string FindFallbackProgram(const SysInfoServices& services) {
+  for (const FallbackProgram& program : kFallbackPrograms) {
+    if (program.desktop != nullptr && !RunsUnder(services.desktop, program.desktop)) continue;
+    std::string path = services.fileSystem.FindProgram(program.name);
     if (!path.empty()) return path;
   }
   return {};
@@ -120,8 +147,7 @@ void StartSysInfo(const SysInfoServices& services) {
         services.starter.Start(path);
         return;
       }
-    } else if (const std::string fallback = FindFallbackProgram(services.fileSystem);
-               !fallback.empty()) {
+    } else if (const std::string fallback = FindFallbackProgram(services); !fallback.empty()) {
       services.starter.Start(fallback);
       return;
     }

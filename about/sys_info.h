@@ -25,6 +25,10 @@ struct SysInfoServices {
   toolkit::FileSystem& fileSystem;
   toolkit::ProgramStarter& starter;
   toolkit::MessageBox& messageBox;
+  // The desktop the program runs under, as XDG_CURRENT_DESKTOP names it
+  // (colon-separated names): it decides whether the desktop's own
+  // information centre is tried.
+  std::string desktop = {};
 };
 
 // Starts the system-information tool without waiting for it, or, when there is

@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -56,7 +57,9 @@ int main(int argc, char** argv) {
   sovaki::toolkit::QtFileSystem fileSystem;
   sovaki::toolkit::QtProgramStarter starter;
   sovaki::toolkit::QtMessageBox messageBox(nullptr);
-  const sovaki::SysInfoServices sysInfo{*registry, fileSystem, starter, messageBox};
+  const char* desktop = std::getenv("XDG_CURRENT_DESKTOP");
+  const sovaki::SysInfoServices sysInfo{*registry, fileSystem, starter, messageBox,
+                                        desktop ? desktop : ""};
 
   auto printYear = [&printCommand](int16_t year, int16_t weekdayMode, bool showHolidays) {
     printCommand.Print(year, weekdayMode, showHolidays);

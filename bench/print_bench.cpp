@@ -33,7 +33,8 @@ class FailingMessageBox final : public sovaki::toolkit::MessageBox {
   benchmark::State& state_;
 };
 
-// Argument: the weekday mode; mode 2 prints the most texts.
+// Arguments: the weekday mode (mode 2 prints the most texts), and 1 with
+// holidays red, 0 without.
 void BM_YearSheetToPdf(benchmark::State& state) {
   QTemporaryDir dir;
   const QString file = dir.filePath("sheet.pdf");
@@ -42,10 +43,16 @@ void BM_YearSheetToPdf(benchmark::State& state) {
   AcceptingDialog dialog;
   FailingMessageBox messageBox(state);
   const auto mode = static_cast<int16_t>(state.range(0));
-  for (auto _ : state) sovaki::printing::PrintYearSheet(dialog, printer, messageBox, 2024, mode);
+  const bool holidays = state.range(1) == 1;
+  for (auto _ : state) {
+    sovaki::printing::PrintYearSheet(dialog, printer, messageBox, 2024, mode, holidays);
+  }
   state.counters["pdf_bytes"] = static_cast<double>(QFileInfo(file).size());
 }
-BENCHMARK(BM_YearSheetToPdf)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YearSheetToPdf)
+    ->ArgNames({"mode", "holidays"})
+    ->ArgsProduct({{0, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

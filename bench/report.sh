@@ -29,10 +29,12 @@ median_of() {
 }
 
 export QT_QPA_PLATFORM=offscreen
-nav=$(median_of "$build/bench/sovaki_bench_window" BM_NavigationStep)
+nav=$(median_of "$build/bench/sovaki_bench_window" 'BM_NavigationStep/holidays:0')
+nav_holidays=$(median_of "$build/bench/sovaki_bench_window" 'BM_NavigationStep/holidays:1')
 layout=$(median_of "$build/bench/sovaki_bench_window" 'BM_LayoutPass$')
-sheet=$(median_of "$build/bench/sovaki_bench_print" 'BM_YearSheetToPdf/2')
-sheet_bytes=$(median_of "$build/bench/sovaki_bench_print" 'BM_YearSheetToPdf/2' pdf_bytes)
+sheet=$(median_of "$build/bench/sovaki_bench_print" 'BM_YearSheetToPdf/mode:2/holidays:0')
+sheet_bytes=$(median_of "$build/bench/sovaki_bench_print" 'BM_YearSheetToPdf/mode:2/holidays:0' pdf_bytes)
+sheet_holidays=$(median_of "$build/bench/sovaki_bench_print" 'BM_YearSheetToPdf/mode:2/holidays:1')
 grid0=$(median_of "$build/bench/sovaki_bench_calendar" 'mode:0' per_month)
 grid1=$(median_of "$build/bench/sovaki_bench_calendar" 'mode:1' per_month)
 holidays=$(median_of "$build/bench/sovaki_bench_calendar" BM_ComputeHolidays_AllYears)
@@ -41,28 +43,38 @@ resize=$(xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
   bash -c "$(declare -f median_of); median_of '$build/bench/sovaki_bench_window' BM_LayoutPassWithRepaint")
 
 # Start-up beside the other programs, from the start-up script's table:
-# | program | min / median / max ms | MB |
+# | program | min / median / max ms | resident MB | private dirty MB |
 startup=$(bash bench/startup/startup.sh "$build" 15)
-cell() {  # cell PROGRAM COLUMN: 2 the median start-up, 3 the memory
+cell() {  # cell PROGRAM COLUMN: 2 the median start-up, 3 resident, 4 private dirty
   awk -F'|' -v program="$1" -v column="$2" '
     $2 ~ "^ *" program " *$" {
       if (column == 2) { split($3, t, "/"); gsub(/ /, "", t[2]); print t[2] }
-      else { gsub(/ /, "", $4); print $4 }
+      else { value = $(column + 1); gsub(/ /, "", value); print value }
     }' <<<"$startup"
 }
+# ratio A B: A / B to two places.
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 ms() { awk -v ns="$1" 'BEGIN { printf "%.2f", ns / 1e6 }'; }
 
 echo "| figure | Sovaki | bare Qt 6 window | gsimplecal | zenity --calendar | goal |"
 echo "|---|---|---|---|---|---|"
 printf '| start-up to a visible window (median of 15, Xvfb) | %s ms | %s ms | %s ms | %s ms | no slower than gsimplecal |\n' \
   "$(cell sovaki 2)" "$(cell bare-qt 2)" "$(cell gsimplecal 2)" "$(cell zenity 2)"
-printf '| resident memory once shown (median) | %s MB | %s MB | %s MB | %s MB | within 10 %% of the bare Qt window |\n' \
+printf '| resident memory once shown (median; moves with what else runs) | %s MB | %s MB | %s MB | %s MB | |\n' \
   "$(cell sovaki 3)" "$(cell bare-qt 3)" "$(cell gsimplecal 3)" "$(cell zenity 3)"
+printf '| private dirty memory once shown (median) | %s MB (%s× gsimplecal, %s× bare Qt) | %s MB | %s MB | %s MB | ≤ 0.8× gsimplecal, ≤ 1.2× the bare Qt window |\n' \
+  "$(cell sovaki 4)" "$(ratio "$(cell sovaki 4)" "$(cell gsimplecal 4)")" \
+  "$(ratio "$(cell sovaki 4)" "$(cell bare-qt 4)")" \
+  "$(cell bare-qt 4)" "$(cell gsimplecal 4)" "$(cell zenity 4)"
 printf '| one navigation step (offscreen, with repaint) | %s ms | | | | ≤ 1 ms |\n' "$(ms "$nav")"
+printf '| the same with holidays shown | %s ms | | | | within noise of the step |\n' \
+  "$(ms "$nav_holidays")"
 printf '| one layout pass (offscreen) | %s ms | | | | ≤ 1 ms |\n' "$(ms "$layout")"
 printf '| a resize with its repaint (Xvfb) | %s ms | | | | ≤ 16 ms |\n' "$(ms "$resize")"
 printf '| one year sheet to PDF (English names) | %s ms, %s kB | | | | ≤ 100 ms |\n' "$(ms "$sheet")" \
   "$(awk -v b="$sheet_bytes" 'BEGIN { printf "%.1f", b / 1000 }')"
+printf '| the same with holidays red | %s ms | | | | within noise of the sheet |\n' \
+  "$(ms "$sheet_holidays")"
 printf '| ComputeMonthGrid per month, names hidden / shown | %s / %s ns | | | | ≤ 300 ns |\n' \
   "$(awk -v s="$grid0" 'BEGIN { printf "%.0f", s * 1e9 }')" \
   "$(awk -v s="$grid1" 'BEGIN { printf "%.0f", s * 1e9 }')"

@@ -51,8 +51,10 @@ struct Window {
   }
 };
 
+// Argument: 1 with holidays shown red, 0 without.
 void BM_NavigationStep(benchmark::State& state) {
   Window w;
+  if (state.range(0) == 1) w.form.mnuSyukuzitu->Action().trigger();
   bool forward = true;
   for (auto _ : state) {
     (forward ? w.form.cmdYokugetu : w.form.cmdZengetu)->click();
@@ -60,7 +62,7 @@ void BM_NavigationStep(benchmark::State& state) {
     forward = !forward;
   }
 }
-BENCHMARK(BM_NavigationStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NavigationStep)->ArgName("holidays")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Resizes the window between two sizes in turn, so that every pass changes
 // every control; with `repaint`, the window is also drawn after each.

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "mainwindow/frm_sovaki.h"
-#include "mainwindow/layout_metrics.h"
 #include "toolkit/error.h"
+#include "toolkit/round_half_even.h"
 
 namespace sovaki {
 namespace {
@@ -23,7 +23,7 @@ toolkit::Font AskFont(toolkit::FontDialog& dialog, const toolkit::Label& source)
   const toolkit::Font& initial = source.Font();
   toolkit::Font shown = initial;
   shown.Size = static_cast<float>(initial.Size);
-  const auto size = static_cast<int16_t>(RoundHalfEven(initial.Size));
+  const auto size = static_cast<int16_t>(toolkit::RoundHalfEven(initial.Size));
   return dialog.ShowFont(shown, size, size, kFontDialogFlags);
 }
 

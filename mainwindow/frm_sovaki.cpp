@@ -6,6 +6,7 @@
 namespace sovaki {
 
 frmSovaki::frmSovaki(const MainWindowServices& services) : services_(services) {
+  setObjectName("frmSovaki");
   SetCaption("Sovaki");
   setWindowIcon(ProgramIcon());
   SetBackColor(0x00D4F4FF);

@@ -23,31 +23,46 @@ class frmSovaki final : public toolkit::Form {
 
   const CalendarState& State() const { return state_; }
 
-  // Controls, as the window creates them.
+  // Controls, as the window creates them; each carries its name as its Qt
+  // object name, an element of an array its index after an underscore.
+  //
+  // The month buttons on the green band: 今月 (Kongetu) back to this month;
+  // 前年 / 前月 (Zennen, Zengetu) the year and month before, 翌年 / 翌月
+  // (Yokunen, Yokugetu) the year and month after; 七曜 (Sitiyo) steps the
+  // weekday names through hidden, Japanese and English.
   toolkit::CommandButton* cmdKongetu;
   toolkit::CommandButton* cmdZennen;
   toolkit::CommandButton* cmdZengetu;
   toolkit::CommandButton* cmdYokunen;
   toolkit::CommandButton* cmdYokugetu;
   toolkit::CommandButton* cmdSitiyo;
+  // 年月: the green band and, on it, the year (Nen) and the month (Getu).
   toolkit::Shape* shpNengetu;
   toolkit::Label* lblNen;
   toolkit::Label* lblGetu;
+  // 六曜: the six day-label headings, one a column, lblRY(column).
   std::array<toolkit::Label*, 6> lblRY;
+  // 日: 42 number cells, seven rows of six columns: lblHN(6 * row + column).
   std::array<toolkit::Label*, 42> lblHN;
+  // 曜: the weekday name under each number cell, indexed as lblHN.
   std::array<toolkit::Label*, 42> lblSY;
 
+  // ファイル: print this year's sheet, the About box, quit.
   toolkit::MenuItem* mnuPrintItem;
   toolkit::MenuItem* mnuVerItem;
   toolkit::MenuItem* mnuQuit;
+  // カレンダー: the month buttons' commands, with their shortcuts.
   toolkit::MenuItem* mnuZennen;
   toolkit::MenuItem* mnuYokunen;
   toolkit::MenuItem* mnuZengetu;
   toolkit::MenuItem* mnuYokugetu;
   toolkit::MenuItem* mnuKongetu;
+  // 表示 > 七曜: weekday names hidden (Nasi), Japanese (Niti), English (Ei).
   toolkit::MenuItem* mnuNasi;
   toolkit::MenuItem* mnuNiti;
   toolkit::MenuItem* mnuEi;
+  // 表示 > フォント: the face of the headings (FR, 六曜) and of the numbers,
+  // year and month (FS, 数字); 表示 > 背景色: the background colour (BColor).
   toolkit::MenuItem* mnuFR;
   toolkit::MenuItem* mnuFS;
   toolkit::MenuItem* mnuBColor;

@@ -1,9 +1,13 @@
 #include "mainwindow/layout_metrics.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "toolkit/round_half_even.h"
 
 namespace sovaki {
+
+using toolkit::RoundHalfEven;
+
 namespace {
 
 // Four times the largest window Qt makes (16777215 pixels of 15 twips), and
@@ -20,11 +24,6 @@ float ToInnerSize(float twips) {
 }
 
 }  // namespace
-
-int32_t RoundHalfEven(double value) {
-  // The default floating-point rounding mode rounds ties to even.
-  return static_cast<int32_t>(std::nearbyint(value));
-}
 
 LayoutMetrics ComputeLayoutMetrics(float innerWidth, float innerHeight, int16_t weekdayMode) {
   LayoutMetrics m{};

@@ -25,9 +25,6 @@ struct LayoutMetrics {
   int32_t TitleFontSize;
 };
 
-// Nearest integer, an exact half to the even neighbour (298.5 -> 298).
-int32_t RoundHalfEven(double value);
-
 LayoutMetrics ComputeLayoutMetrics(float innerWidth, float innerHeight, int16_t weekdayMode);
 
 }  // namespace sovaki

@@ -68,9 +68,6 @@ constexpr int16_t WeekdayNameY(BlockOrigin block, int row) {
   return static_cast<int16_t>(block.Y + 340 * row + 2210);
 }
 
-// To the nearest whole number, an exact half to the even neighbour.
-int16_t RoundToInt16(double value);
-
 // The scale's top edge that puts y = 0 kSheetTop twips below the paper's
 // top edge on a printer whose printable area starts offsetPixels device
 // pixels below it.

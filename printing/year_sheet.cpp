@@ -9,6 +9,7 @@
 #include "printing/sheet_layout.h"
 #include "printing/sheet_text.h"
 #include "toolkit/error.h"
+#include "toolkit/round_half_even.h"
 
 namespace sovaki::printing {
 namespace {
@@ -25,8 +26,8 @@ static_assert(kPrintDialogFlags == 1310732);
 // An empty line starts the document and its page; the position it moves to
 // is put back.
 void OpenPage(toolkit::Printer& printer) {
-  const int16_t x = RoundToInt16(printer.CurrentX());
-  const int16_t y = RoundToInt16(printer.CurrentY());
+  const auto x = static_cast<int16_t>(toolkit::RoundHalfEven(printer.CurrentX()));
+  const auto y = static_cast<int16_t>(toolkit::RoundHalfEven(printer.CurrentY()));
   printer.Print("", true);
   printer.SetCurrentX(x);
   printer.SetCurrentY(y);

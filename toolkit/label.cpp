@@ -92,8 +92,11 @@ void Label::FontChanged() {
 }
 
 void Label::paintEvent(QPaintEvent*) {
+  const bool drawText = !text_.isEmpty() && font_.Size > 0;
+  // Most cells are empty: no painter for them.
+  if (!drawText && !frameColor_) return;
   QPainter painter(this);
-  if (!text_.isEmpty() && font_.Size > 0) {
+  if (drawText) {
     painter.setFont(qfont_);
     painter.setPen(ToQColor(foreColor_));
     DrawTextLine(painter, rect(), centred_ ? Qt::AlignHCenter : Qt::AlignLeft, text_);

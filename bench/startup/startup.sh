@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Start-up to a visible window and resident memory, Sovaki beside a bare Qt
-# window and two other desktop calendars, in one X server and one D-Bus session, runs alternating.
+# Start-up to a visible window, resident memory and private dirty memory
+# (what a program writes of its own, whatever else runs), Sovaki beside a
+# bare Qt window and two other desktop calendars, in one X server and one
+# D-Bus session, runs alternating.
 # Usage: bench/startup/startup.sh BUILD_DIR [RUNS]
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -24,12 +26,13 @@ order=(sovaki bare-qt gsimplecal zenity)
 # One warm-up each, so that the fonts and libraries are in the page cache.
 for name in "${order[@]}"; do "$probe" 200 ${commands[$name]} >/dev/null; done
 
-declare -A times memory
+declare -A times memory dirty
 for _ in $(seq 1 "$runs"); do
   for name in "${order[@]}"; do
-    read -r ms kb < <("$probe" 500 ${commands[$name]})
+    read -r ms kb dirtyKb < <("$probe" 500 ${commands[$name]})
     times[$name]+="$ms "
     memory[$name]+="$kb "
+    dirty[$name]+="$dirtyKb "
   done
 done
 
@@ -37,12 +40,14 @@ median() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '{a[NR]=$1} END {print (NR
 minimum() { tr ' ' '\n' | grep -v '^$' | sort -n | head -n 1; }
 maximum() { tr ' ' '\n' | grep -v '^$' | sort -n | tail -n 1; }
 
-echo "| program | to a visible window, ms (min / median / max) | resident memory, MB (median) |"
-echo "|---|---|---|"
+megabytes() { awk -v kb="$1" 'BEGIN { printf "%.2f", kb / 1024 }'; }
+
+echo "| program | to a visible window, ms (min / median / max) | resident memory, MB (median) | private dirty, MB (median) |"
+echo "|---|---|---|---|"
 for name in "${order[@]}"; do
   t=${times[$name]}
-  m=$(echo "${memory[$name]}" | median)
-  printf '| %s | %s / %s / %s | %.1f |\n' "$name" \
+  printf '| %s | %s / %s / %s | %s | %s |\n' "$name" \
     "$(echo "$t" | minimum)" "$(echo "$t" | median)" "$(echo "$t" | maximum)" \
-    "$(awk -v kb="$m" 'BEGIN { print kb / 1024 }')"
+    "$(megabytes "$(echo "${memory[$name]}" | median)")" \
+    "$(megabytes "$(echo "${dirty[$name]}" | median)")"
 done

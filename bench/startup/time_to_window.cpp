@@ -1,7 +1,11 @@
 // Starts a program and reports how long it takes until its first top-level
-// window is mapped, and its resident memory once it has settled. Run inside
-// an X server: time_to_window SETTLE_MS PROGRAM [ARGS...]
-// Prints: "<milliseconds to the window> <resident kB>".
+// window is mapped, and its memory once it has settled: resident, and
+// private dirty. Resident memory counts every library page the program
+// touched, so it moves with what else runs; the private dirty pages are what
+// the program wrote of its own (heap, stacks, data, relocations), which no
+// other process shares and which stays the same whatever else runs. Run
+// inside an X server: time_to_window SETTLE_MS PROGRAM [ARGS...]
+// Prints: "<milliseconds to the window> <resident kB> <private dirty kB>".
 #include <X11/Xlib.h>
 #include <signal.h>
 #include <spawn.h>
@@ -19,11 +23,13 @@ extern char** environ;
 
 namespace {
 
-long ResidentKilobytes(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+// The kB of the line "FIELD: N kB" in a file of /proc/PID, or -1.
+long KilobytesOf(pid_t pid, const char* file, const std::string& field) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/" + file);
+  const std::string prefix = field + ":";
   std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  while (std::getline(in, line)) {
+    if (line.rfind(prefix, 0) == 0) return std::strtol(line.c_str() + prefix.size(), nullptr, 10);
   }
   return -1;
 }
@@ -67,9 +73,11 @@ int main(int argc, char** argv) {
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 
   std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
-  const long rss = ResidentKilobytes(pid);
+  const long rss = KilobytesOf(pid, "status", "VmRSS");
+  // The sum over all mappings, which smaps_rollup adds up for us.
+  const long privateDirty = KilobytesOf(pid, "smaps_rollup", "Private_Dirty");
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);
-  std::printf("%.1f %ld\n", ms, rss);
+  std::printf("%.1f %ld %ld\n", ms, rss, privateDirty);
   return 0;
 }

@@ -13,6 +13,7 @@
 #include "tests/about/fake_registry.h"
 #include "tests/about/fake_services.h"
 #include "tests/support/modal.h"
+#include "tests/support/only_child.h"
 #include "toolkit/twips.h"
 
 namespace sovaki {
@@ -106,6 +107,30 @@ TEST_F(AboutBoxTest, AsCreatedAndLoaded) {
     EXPECT_EQ(a.Line1[0]->WidthPixels(), 2);
     EXPECT_FLOAT_EQ(a.Line1[0]->X1(), 120);
     EXPECT_FLOAT_EQ(a.Line1[0]->X2(), 4815);
+    a.cmdOK->click();
+  });
+}
+
+TEST_F(AboutBoxTest, EveryControlIsFoundByItsName) {
+  ShowAbout([](frmSovakiAbout& a) {
+    EXPECT_EQ(a.objectName(), "frmSovakiAbout");
+    const struct {
+      const char* name;
+      QWidget* control;
+    } kControls[] = {
+        {"picIcon", a.picIcon},
+        {"lblTitle", a.lblTitle},
+        {"lblVersion", a.lblVersion},
+        {"lblOS", a.lblOS},
+        {"lblDescription", a.lblDescription},
+        {"Line1_0", a.Line1[0]},
+        {"Line1_1", a.Line1[1]},
+        {"cmdOK", a.cmdOK},
+        {"cmdSysInfo", a.cmdSysInfo},
+    };
+    for (const auto& c : kControls) {
+      EXPECT_EQ(testing::OnlyChild<QWidget>(a, c.name), c.control) << c.name;
+    }
     a.cmdOK->click();
   });
 }

@@ -32,7 +32,7 @@ struct Launch {
   void PutProgramOnPath(const std::string& name) { files.programs[name] = "/usr/bin/" + name; }
 
   void Run() {
-    StartSysInfo({registry, files, starter, messages});
+    StartSysInfo({registry, files, starter, messages, desktop});
     EXPECT_EQ(registry.OpenKeyCount(), 0);
   }
 
@@ -45,6 +45,7 @@ struct Launch {
   fakes::FakeFileSystem files;
   fakes::FakeProgramStarter starter;
   fakes::FakeMessageBox messages;
+  std::string desktop;
 };
 
 TEST(StartSysInfoTest, FirstValueStartsTheToolWithoutTestingTheFile) {
@@ -77,21 +78,38 @@ TEST(StartSysInfoTest, SecondValueWithoutTheFileShowsTheMessage) {
 }
 
 TEST(StartSysInfoTest, NeitherValueStartsTheFirstFallbackFoundOnPath) {
+  const std::vector<std::string> kAll = {"kinfocenter", "hardinfo2", "hardinfo", "cpu-x",
+                                         "lshw-gtk"};
   const struct {
+    const char* desktop;
     std::vector<std::string> onPath;
-    std::string started;
+    const char* started;  // nullptr: the message
   } kCases[] = {
-      {{"hardinfo", "kinfocenter", "cpu-x"}, "/usr/bin/hardinfo"},
-      {{"kinfocenter", "cpu-x"}, "/usr/bin/kinfocenter"},
-      {{"cpu-x"}, "/usr/bin/cpu-x"},
+      {"KDE", kAll, "/usr/bin/kinfocenter"},
+      {"ubuntu:KDE", kAll, "/usr/bin/kinfocenter"},
+      {"GNOME", kAll, "/usr/bin/hardinfo2"},
+      {"", kAll, "/usr/bin/hardinfo2"},
+      {"XFCE", {"hardinfo", "cpu-x", "lshw-gtk"}, "/usr/bin/hardinfo"},
+      {"", {"lshw-gtk", "cpu-x"}, "/usr/bin/cpu-x"},
+      {"", {"lshw-gtk"}, "/usr/bin/lshw-gtk"},
+      {"KDE", {"lshw-gtk"}, "/usr/bin/lshw-gtk"},
+      // The information centre belongs to its desktop: elsewhere it is not tried.
+      {"GNOME", {"kinfocenter"}, nullptr},
+      {"KDEish", {"kinfocenter"}, nullptr},
+      {"", {"gnome-control-center", "gnome-calculator"}, nullptr},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(c.started);
+    SCOPED_TRACE(std::string(c.desktop) + " / " + (c.started ? c.started : "message"));
     Launch launch;
+    launch.desktop = c.desktop;
     for (const std::string& name : c.onPath) launch.PutProgramOnPath(name);
     launch.Run();
-    EXPECT_THAT(launch.starter.started, ElementsAre(c.started));
-    EXPECT_THAT(launch.messages.shown, IsEmpty());
+    if (c.started == nullptr) {
+      launch.ExpectOnlyTheMessage();
+    } else {
+      EXPECT_THAT(launch.starter.started, ElementsAre(c.started));
+      EXPECT_THAT(launch.messages.shown, IsEmpty());
+    }
   }
 }
 

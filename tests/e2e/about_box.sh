@@ -3,15 +3,12 @@
 # button, with no such tool installed, shows the message; Escape closes it.
 # Usage (inside an X server): about_box.sh SOVAKI OUTPUT_DIR
 set -euo pipefail
-here=$(dirname "$0")
-. "$here/lib.sh"
-bin=$1
-out=$2
-mkdir -p "$out"
+. "$(dirname "$0")/lib.sh"
+begin_test "$@"
 
 # An empty PATH beyond the system's own folders: no system-information tool.
 export PATH=/usr/bin:/bin
-for tool in hardinfo kinfocenter cpu-x; do
+for tool in kinfocenter hardinfo2 hardinfo cpu-x lshw-gtk; do
   command -v "$tool" >/dev/null && fail "$tool is installed; this test needs none"
 done
 

@@ -5,11 +5,8 @@
 # shortcuts change the picture and Ctrl+N brings the first one back.
 # Usage (inside an X server): layout.sh SOVAKI OUTPUT_DIR
 set -euo pipefail
-here=$(dirname "$0")
-. "$here/lib.sh"
-bin=$1
-out=$2
-mkdir -p "$out"
+. "$(dirname "$0")/lib.sh"
+begin_test "$@"
 
 # size_of: "WIDTH HEIGHT" of the window in pixels.
 size_of() {

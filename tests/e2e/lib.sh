@@ -1,9 +1,24 @@
 # Helpers for driving the real program in an X server: start it, find its
-# window, give it the focus, send keys and take screenshots.
+# window, give it the focus, send keys and take screenshots. A test script
+# starts with
+#   set -euo pipefail
+#   . "$(dirname "$0")/lib.sh"
+#   begin_test "$@"
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
+}
+
+# begin_test SOVAKI OUTPUT_DIR [...]: sets bin to the program and out to an
+# empty output folder, given as an absolute path so that the test may change
+# folder.
+begin_test() {
+  [ $# -ge 2 ] || fail "usage: $(basename "$0") SOVAKI OUTPUT_DIR"
+  bin=$1
+  rm -rf "$2"
+  mkdir -p "$2"
+  out=$(cd "$2" && pwd)
 }
 
 # start_sovaki COMMAND...: starts the program, sets SOVAKI_PID and

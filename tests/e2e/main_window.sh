@@ -3,11 +3,8 @@
 # shortcuts change what it shows and change it back, and Ctrl+Q ends it.
 # Usage (inside an X server): main_window.sh SOVAKI OUTPUT_DIR
 set -euo pipefail
-here=$(dirname "$0")
-. "$here/lib.sh"
-bin=$1
-out=$2
-mkdir -p "$out"
+. "$(dirname "$0")/lib.sh"
+begin_test "$@"
 
 start_sovaki "$bin"
 screenshot "$out/start.png"

@@ -7,19 +7,15 @@
 # and is skipped (exit 77).
 # Usage (inside an X server): print_queue.sh SOVAKI OUTPUT_DIR
 set -euo pipefail
-here=$(dirname "$0")
-. "$here/lib.sh"
-bin=$1
-out=$2
+. "$(dirname "$0")/lib.sh"
+begin_test "$@"
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "print queue: skipped, running a print scheduler needs root"
   exit 77
 fi
 
-rm -rf "$out"
 mkdir -p "$out"/{spool,cache,state,log,tmp,home}
-out=$(cd "$out" && pwd)
 # The filters run as the unprivileged lp user and write their files here.
 chmod 1777 "$out/tmp"
 socket="$out/cups.sock"

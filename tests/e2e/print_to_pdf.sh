@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
 # Ctrl+P, then Enter in the print dialog: with no print queue the dialog
 # offers a PDF file named for the year, and the sheet lands there, one A4
-# portrait page with the year's heading at its place.
+# portrait page with the year's heading at its place, and without the frame
+# the window draws around today.
 # Usage (inside an X server): print_to_pdf.sh SOVAKI OUTPUT_DIR
 set -euo pipefail
-here=$(dirname "$0")
-. "$here/lib.sh"
-bin=$1
-out=$2
-rm -rf "$out"
+. "$(dirname "$0")/lib.sh"
+begin_test "$@"
 mkdir -p "$out/home"
 export HOME="$out/home"
 # No print server: the dialog can only print to a file.
@@ -38,6 +36,12 @@ ymin=$(sed -E 's/.*yMin="([0-9.]+)".*/\1/' <<<"$heading")
 awk -v x="$xmin" -v y="$ymin" 'BEGIN { exit !((x - 100.4)^2 < 1 && (y - 70)^2 < 1) }' ||
   fail "heading at ($xmin, $ymin), not (100.4, 70)"
 pdftoppm -png -r 50 "$pdf" "$out/sheet"
+# The frame's two colours, navy and yellow; the sheet prints black and red.
+for mark in '#000080' '#FFFF00'; do
+  pixels=$(convert "$out/sheet-1.png" -fuzz 10% -fill white +opaque "$mark" -fill black \
+    -opaque "$mark" -negate -format '%[fx:round(mean*w*h)]' info:)
+  [ "$pixels" = 0 ] || fail "$pixels pixels of today's frame colour $mark on the sheet"
+done
 
 quit_sovaki
 echo "print to PDF: ok"

@@ -27,15 +27,6 @@ void ExpectMetrics(const LayoutMetrics& m, const LayoutMetrics& e) {
   EXPECT_EQ(m.TitleFontSize, e.TitleFontSize);
 }
 
-TEST(RoundHalfEvenTest, TiesGoToTheEvenNeighbour) {
-  const struct {
-    double value;
-    int32_t rounded;
-  } kCases[] = {{298.5, 298}, {300.5, 300},   {299.5, 300}, {-3.8, -4}, {0.2, 0},
-                {-56.8, -57}, {2413.8, 2414}, {357.6, 358}, {-0.5, 0},  {-1.5, -2}};
-  for (const auto& c : kCases) EXPECT_EQ(RoundHalfEven(c.value), c.rounded) << c.value;
-}
-
 // Each expected row is the layout's rules worked through for its size in
 // exact fractions, not in floating point: every quotient rounded half to
 // even where the layout rounds, and truncated toward zero where it divides

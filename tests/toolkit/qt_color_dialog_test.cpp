@@ -3,24 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QColorDialog>
-#include <QTimer>
-#include <functional>
 
+#include "tests/support/modal.h"
 #include "toolkit/error.h"
 
 namespace sovaki::toolkit {
 namespace {
-
-// Runs `act` on the colour dialog once it is shown.
-void WhenShown(std::function<void(QColorDialog&)> act) {
-  QTimer::singleShot(0, [act = std::move(act)] {
-    auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr) return QCoreApplication::exit(1);  // ends whatever loop runs
-    act(*dialog);
-  });
-}
 
 TEST(QtColorDialogTest, OpensOnTheGivenColourAndConfirmingAtOnceKeepsIt) {
   const struct {
@@ -33,29 +22,35 @@ TEST(QtColorDialogTest, OpensOnTheGivenColourAndConfirmingAtOnceKeepsIt) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.initial);
-    QColor shown;
-    WhenShown([&shown](QColorDialog& dialog) {
-      shown = dialog.currentColor();
-      dialog.accept();
-    });
     QtColorDialog dialog;
-    EXPECT_EQ(dialog.ShowColor(c.initial, kCcFullOpen), c.initial);
+    uint32_t chosen = 0;
+    QColor shown;
+    testing::WhileModal<QColorDialog>([&] { chosen = dialog.ShowColor(c.initial, kCcFullOpen); },
+                                      [&shown](QColorDialog& open) {
+                                        shown = open.currentColor();
+                                        open.accept();
+                                      });
+    EXPECT_EQ(chosen, c.initial);
     EXPECT_EQ(shown, c.shown);
   }
 }
 
 TEST(QtColorDialogTest, CancellingRaisesTheCancelError) {
-  WhenShown([](QColorDialog& dialog) {
-    dialog.setCurrentColor(Qt::black);
-    dialog.reject();
-  });
   QtColorDialog dialog;
-  try {
-    dialog.ShowColor(0x00D4F4FF, kCcFullOpen);
-    ADD_FAILURE() << "no error raised";
-  } catch (const Error& error) {
-    EXPECT_EQ(error.Number(), kCancelError);
-  }
+  int error = 0;
+  testing::WhileModal<QColorDialog>(
+      [&] {
+        try {
+          dialog.ShowColor(0x00D4F4FF, kCcFullOpen);
+        } catch (const Error& e) {
+          error = e.Number();
+        }
+      },
+      [](QColorDialog& open) {
+        open.setCurrentColor(Qt::black);
+        open.reject();
+      });
+  EXPECT_EQ(error, kCancelError);
 }
 
 }  // namespace

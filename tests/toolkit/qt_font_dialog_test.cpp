@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QListWidget>
 #include <QSet>
 
+#include "tests/toolkit/test_font.h"
 #include "toolkit/qt/dialog_faces.h"
 
 namespace sovaki::toolkit {
@@ -44,6 +46,33 @@ TEST(DialogFacesTest, TrueTypeTextFacesOnlyEachFamilyOnce) {
     EXPECT_FALSE(face.contains(QLatin1Char('['))) << face.toStdString();  // no foundry
   }
   EXPECT_EQ(QSet<QString>(faces.begin(), faces.end()).size(), faces.size());
+}
+
+// Faces made for the test decide by what they cover alone: each has
+// TrueType outlines, and only the writing systems fontconfig guesses differ.
+TEST(DialogFacesTest, TextFaceCoversLatinOrJapaneseLetters) {
+  const struct {
+    const char* family;
+    const char* covers;
+    bool offered;
+  } kCases[] = {
+      {"Sovaki Test Latin", "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", true},
+      {"Sovaki Test Kana", "あいうえおかきくけこアイウエオカキクケコ", true},
+      {"Sovaki Test Dingbats", "✁✂✃✄✆✇✈✉✌✍✎✏", false},
+      {"Sovaki Test Symbols", "αβγδεζηθ∀∂∃∅∇∈∉", false},
+      {"Sovaki Test Some Capitals", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", false},
+  };
+  for (const auto& c : kCases) {
+    const int id = QFontDatabase::addApplicationFontFromData(
+        testing::MakeTrueTypeFont(QString::fromUtf8(c.family), QString::fromUtf8(c.covers)));
+    ASSERT_NE(id, -1) << c.family;
+    ASSERT_EQ(QFontDatabase::applicationFontFamilies(id), QStringList{QString::fromUtf8(c.family)});
+  }
+  const QStringList faces = DialogFaces();
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.family);
+    EXPECT_EQ(faces.contains(QString::fromUtf8(c.family)), c.offered);
+  }
 }
 
 TEST(FontChooserTest, ListsTheDialogFacesWithTheInitialFaceSelected) {

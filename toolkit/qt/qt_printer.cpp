@@ -14,7 +14,6 @@
 #include "toolkit/twips.h"
 
 namespace sovaki::toolkit {
-
 namespace {
 
 // What a high-resolution QPrinter gives a PDF; asking one would load the
@@ -172,6 +171,7 @@ void QtPrinter::EndDoc() {
   if (!pageBegun_) return;
   const std::vector<PlacedText> page = std::exchange(page_, {});
   EndPage();
+  // A PDF writer of its own: its caller puts the bytes where they belong.
   if (writer_) {
     Paint(*writer_, page);
     return;

@@ -1,0 +1,122 @@
+// What a screen reader reads of the main window and the About box: every
+// label as static text named by its caption, the whole day on each number
+// cell (today's saying so), the buttons by what they do, and the About box
+// as a dialog with its buttons named by their captions.
+#include <QAccessible>
+#include <QApplication>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "about/frm_sovaki_about.h"
+#include "calendar/day_description.h"
+#include "tests/mainwindow/window_fixture.h"
+
+namespace sovaki::testing {
+namespace {
+
+using AccessibilityTest = WindowTest;
+
+QAccessibleInterface* Accessible(QObject* object) {
+  return QAccessible::queryAccessibleInterface(object);
+}
+
+std::string NameOf(QObject* object) {
+  return Accessible(object)->text(QAccessible::Name).toStdString();
+}
+
+std::string DescriptionOf(QObject* object) {
+  return Accessible(object)->text(QAccessible::Description).toStdString();
+}
+
+std::vector<toolkit::Label*> AllLabels(frmSovaki& w) {
+  std::vector<toolkit::Label*> labels{w.lblNen, w.lblGetu};
+  labels.insert(labels.end(), w.lblRY.begin(), w.lblRY.end());
+  labels.insert(labels.end(), w.lblHN.begin(), w.lblHN.end());
+  labels.insert(labels.end(), w.lblSY.begin(), w.lblSY.end());
+  return labels;
+}
+
+TEST_F(AccessibilityTest, EveryLabelReadsItsCaptionAndEveryDayItsWholeText) {
+  Open({2026, 12, 20});
+  frmSovaki& w = Window();
+  ASSERT_EQ(AllLabels(w).size(), 92u);
+  // Steps that change captions: months of 5, 6 and 7 rows, the weekday
+  // names in both languages, and back to today's month.
+  const std::vector<std::function<void()>> kSteps = {
+      [] {},
+      [&] { w.cmdYokugetu->click(); },
+      [&] { w.mnuNiti->Action().trigger(); },
+      [&] { w.cmdZennen->click(); },
+      [&] { w.mnuEi->Action().trigger(); },
+      [&] { w.cmdKongetu->click(); },
+  };
+  for (std::size_t step = 0; step < kSteps.size(); ++step) {
+    SCOPED_TRACE(step);
+    kSteps[step]();
+    for (toolkit::Label* label : AllLabels(w)) {
+      ASSERT_NE(Accessible(label), nullptr);
+      EXPECT_EQ(Accessible(label)->role(), QAccessible::StaticText);
+      EXPECT_EQ(NameOf(label), label->Caption());
+    }
+    const CalendarState& s = w.State();
+    const MonthGrid grid = ComputeMonthGrid(s.CurYear, s.CurMonth, s.WeekdayMode);
+    const bool todaysMonth = s.CurYear == 2026 && s.CurMonth == 12;
+    for (int c = 0; c < 42; ++c) {
+      const bool isToday = todaysMonth && grid.Cells[c].Day == 20;
+      EXPECT_EQ(DescriptionOf(w.lblHN[c]), DayDescription(grid, grid.Cells[c], isToday)) << c;
+    }
+  }
+  EXPECT_EQ(NameOf(w.lblGetu), "12");
+  EXPECT_EQ(DescriptionOf(w.lblHN[21]), "今日 2026年12月20日 日曜日 仏滅 旧暦11月12日");
+}
+
+TEST_F(AccessibilityTest, ButtonsAreNamedByWhatTheyDo) {
+  Open({2026, 12, 20});
+  frmSovaki& w = Window();
+  const struct {
+    toolkit::CommandButton* button;
+    const char* name;
+  } kButtons[] = {{w.cmdKongetu, "今月"}, {w.cmdZennen, "前年"},   {w.cmdZengetu, "前月"},
+                  {w.cmdYokunen, "翌年"}, {w.cmdYokugetu, "翌月"}, {w.cmdSitiyo, "日本語表示"}};
+  for (const auto& b : kButtons) {
+    EXPECT_EQ(Accessible(b.button)->role(), QAccessible::Button);
+    EXPECT_EQ(NameOf(b.button), b.name);
+    EXPECT_EQ(DescriptionOf(b.button), b.name);
+  }
+  // The cycling button is named by the mode its next press brings.
+  for (const char* next : {"英語表示", "非表示", "日本語表示"}) {
+    w.cmdSitiyo->click();
+    EXPECT_EQ(NameOf(w.cmdSitiyo), next);
+  }
+  w.mnuEi->Action().trigger();
+  EXPECT_EQ(NameOf(w.cmdSitiyo), "非表示");
+}
+
+TEST_F(AccessibilityTest, AboutBoxIsADialogWithNamedLabelsAndButtons) {
+  Open({2026, 12, 20});
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* about = qobject_cast<frmSovakiAbout*>(QApplication::activeModalWidget());
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(Accessible(about)->role(), QAccessible::Dialog);
+    EXPECT_EQ(NameOf(about), "Sovakiのバージョン情報");
+    for (toolkit::Label* label :
+         {about->lblTitle, about->lblVersion, about->lblOS, about->lblDescription}) {
+      EXPECT_EQ(Accessible(label)->role(), QAccessible::StaticText);
+      EXPECT_EQ(NameOf(label), label->Caption());
+    }
+    EXPECT_EQ(NameOf(about->lblVersion), "Version 1.10");
+    EXPECT_EQ(NameOf(about->cmdOK), "OK");
+    EXPECT_EQ(NameOf(about->cmdSysInfo), "システム情報(S)...");
+    seen = true;
+    about->cmdOK->click();
+  });
+  Window().mnuVerItem->Action().trigger();
+  EXPECT_TRUE(seen);
+  // The main window stays a plain window.
+  EXPECT_EQ(Accessible(&Window())->role(), QAccessible::Window);
+}
+
+}  // namespace
+}  // namespace sovaki::testing
