@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # sovaki-cal --pdf against the window's own print to a PDF file: the same
-# words at the same places on the same page, with weekday names hidden and
-# in English.
+# words at the same places on the same page, in the same faces and colours,
+# with weekday names hidden, in English, and in English with the holidays.
 # Usage (inside an X server): pdf_sheet.sh SOVAKI OUTPUT_DIR SOVAKI_CAL
 set -euo pipefail
 here=$(dirname "$0")
@@ -44,11 +44,16 @@ print_from_window none
 focus_sovaki
 send_keys ctrl+e
 print_from_window en
+focus_sovaki
+send_keys ctrl+h
+print_from_window en-holidays
 quit_sovaki
 
-for mode in none en; do
-  (cd "$out" && "$cal" --pdf "$year" --weekdays "$mode" -o "cli-$mode.pdf") ||
-    fail "sovaki-cal --pdf $year --weekdays $mode failed"
+for mode in none en en-holidays; do
+  options=(--weekdays "${mode%-holidays}")
+  [ "$mode" = en-holidays ] && options+=(--holidays)
+  (cd "$out" && "$cal" --pdf "$year" "${options[@]}" -o "cli-$mode.pdf") ||
+    fail "sovaki-cal --pdf $year ${options[*]} failed"
   words "$out/window-$mode.pdf" > "$out/window-$mode.words"
   words "$out/cli-$mode.pdf" > "$out/cli-$mode.words"
   count=$(wc -l < "$out/window-$mode.words")
@@ -58,9 +63,16 @@ for mode in none en; do
   # The same faces, embedded alike.
   diff <(pdffonts "$out/window-$mode.pdf" | cut -c1-60) <(pdffonts "$out/cli-$mode.pdf" | cut -c1-60) ||
     fail "sovaki-cal's sheet ($mode) uses other faces than the window's"
+  # The same picture, colours and all.
+  pdftoppm -png -r 72 "$out/window-$mode.pdf" "$out/window-$mode"
+  pdftoppm -png -r 72 "$out/cli-$mode.pdf" "$out/cli-$mode"
+  differing=$(differing_pixels "$out/window-$mode-1.png" "$out/cli-$mode-1.png")
+  [ "$differing" = 0 ] || fail "sovaki-cal's sheet ($mode) differs in $differing pixels"
 done
+# Holidays change only colours, which the picture shows.
+[ "$(differing_pixels "$out/cli-en-1.png" "$out/cli-en-holidays-1.png")" != 0 ] ||
+  fail "--holidays changes nothing on the sheet"
 # The two modes do differ, so the comparison can tell sheets apart.
 cmp -s "$out/cli-none.words" "$out/cli-en.words" && fail "the weekday modes print the same sheet"
 grep -q '^SUN ' "$out/cli-en.words" || fail "no English weekday names on the sheet"
-pdftoppm -png -r 50 "$out/cli-en.pdf" "$out/cli-en"
 echo "sovaki-cal --pdf matches the window's sheet: ok"
