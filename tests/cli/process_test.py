@@ -82,11 +82,13 @@ class OutputTest(InFolder):
             # root may write anywhere: the case runs as nobody.
             os.chmod(self.folder, 0o755)
             prefix = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
-        target = self.path("out.ics")
-        result = subprocess.run([*prefix, SOVAKI_CAL, "--ics", "2026", "-o", target],
-                                capture_output=True)
-        self.assert_failed(result, target + ": Permission denied")
-        self.assertEqual(os.listdir(self.folder), [])
+        for form in (["--ics", "2026"], ["--pdf", "2026"]):
+            with self.subTest(form=form):
+                target = self.path("out")
+                result = subprocess.run([*prefix, SOVAKI_CAL, *form, "-o", target],
+                                        capture_output=True)
+                self.assert_failed(result, target + ": Permission denied")
+                self.assertEqual(os.listdir(self.folder), [])
 
     def test_a_device_is_written_directly_and_a_failure_reported(self):
         for form in (["--ics", "2026"], ["2026"], ["-d", "2026-12-20"], ["--pdf", "2026"]):
@@ -100,19 +102,24 @@ class OutputTest(InFolder):
         self.assert_failed(result, "standard output: No space left on device")
 
     def test_a_full_file_system_keeps_the_old_file_and_leaves_no_temporary(self):
-        script = f"""
-            mount -t tmpfs -o size=256k tmpfs {self.folder} || exit 77
-            echo old > {self.folder}/out.ics
-            {SOVAKI_CAL} --ics 1860..2099 -o {self.folder}/out.ics
-            echo "status $?"
-            ls -A {self.folder}
-            cat {self.folder}/out.ics
-        """
-        result = subprocess.run(["unshare", "-m", "sh", "-c", script], capture_output=True)
-        if result.returncode == 77 or b"unshare failed" in result.stderr:
-            self.skipTest("cannot mount a small file system here")
-        self.assertEqual(result.stdout.decode().splitlines(), ["status 1", "out.ics", "old"])
-        self.assertIn(b"out.ics: No space left on device", result.stderr)
+        # Two pages of room: less than a year sheet, far less than the table.
+        for form in ("--ics 1860..2099", "--pdf 2026"):
+            with self.subTest(form=form):
+                script = f"""
+                    mount -t tmpfs -o size=8k tmpfs {self.folder} || exit 77
+                    echo old > {self.folder}/out
+                    {SOVAKI_CAL} {form} -o {self.folder}/out
+                    echo "status $?"
+                    ls -A {self.folder}
+                    cat {self.folder}/out
+                """
+                result = subprocess.run(["unshare", "-m", "sh", "-c", script],
+                                        capture_output=True)
+                if result.returncode == 77 or b"unshare failed" in result.stderr:
+                    self.skipTest("cannot mount a small file system here")
+                self.assertEqual(result.stdout.decode().splitlines(), ["status 1", "out", "old"])
+                self.assertEqual(result.stderr.decode(),
+                                 f"sovaki-cal: {self.folder}/out: No space left on device\n")
 
     def test_a_regular_file_is_replaced_whole_keeping_its_mode_and_links(self):
         target = self.path("month.txt")
