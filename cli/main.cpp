@@ -71,7 +71,7 @@ void WriteForm(const CommandLine& line, Output& output) {
       }
       break;
     }
-    case Form::kPdf:
+    case Form::kPdf:  // drawn by sovaki-cal-pdf, which Run hands over to
       break;
   }
 }
