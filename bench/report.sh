@@ -80,3 +80,7 @@ printf '| ComputeMonthGrid per month, names hidden / shown | %s / %s ns | | | | 
   "$(awk -v s="$grid1" 'BEGIN { printf "%.0f", s * 1e9 }')"
 printf '| the holidays of 1948..2099 computed from the rules | %s ms | | | | < 1 ms |\n' \
   "$(ms "$holidays")"
+
+# sovaki-cal beside cal and the window's start-up, as a table of its own.
+echo
+bash bench/cli/cli.sh "$build"

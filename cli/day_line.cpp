@@ -1,10 +1,11 @@
 #include "cli/day_line.h"
 
+#include "calendar/holidays.h"
 #include "cli/day_of_grid.h"
 
 namespace sovaki::cli {
 
-std::string DayLine(const CivilDate& date, int16_t weekdayMode) {
+std::string DayLine(const CivilDate& date, int16_t weekdayMode, bool holidays) {
   const MonthGrid grid = ComputeMonthGrid(date.Year, date.Month, weekdayMode);
   const GridCell& cell = *FindDay(grid, date.Day).Cell;
   std::string line = IsoDate(date.Year, date.Month, date.Day);
@@ -16,6 +17,11 @@ std::string DayLine(const CivilDate& date, int16_t weekdayMode) {
   line += DayLabelNames[static_cast<std::size_t>(cell.DayLabel)];
   line += ' ';
   line += LunarDateText(cell.LunarDate);
+  if (const std::string_view holiday = holidays ? HolidayOf(date.Year, date.Month, date.Day) : "";
+      !holiday.empty()) {
+    line += ' ';
+    line += holiday;
+  }
   line += '\n';
   return line;
 }

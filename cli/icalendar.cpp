@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "calendar/calendar.h"
+#include "calendar/holidays.h"
 
 namespace sovaki::cli {
 namespace {
@@ -45,10 +46,14 @@ void WriteHeader(Sink& sink, int16_t firstYear, int16_t lastYear) {
   sink.Write(header);
 }
 
-void AppendEvent(std::string& text, const MonthGrid& grid, const GridCell& cell) {
-  const std::string date = Basic(grid.Year, grid.Month, cell.Day);
-  const CivilDate next = NextDay(grid, cell.Day);
-  text += "BEGIN:VEVENT\r\nUID:rokuyo-";
+// The lines every all-day event of ours begins with. `kind` keeps a day's
+// holiday and its day label apart in the UID.
+void AppendEventStart(std::string& text, std::string_view kind, const MonthGrid& grid, int day) {
+  const std::string date = Basic(grid.Year, grid.Month, day);
+  const CivilDate next = NextDay(grid, day);
+  text += "BEGIN:VEVENT\r\nUID:";
+  text += kind;
+  text += '-';
   text += date;
   text += kUidDomain;
   text += "\r\nDTSTAMP:";
@@ -58,10 +63,20 @@ void AppendEvent(std::string& text, const MonthGrid& grid, const GridCell& cell)
   text += "\r\nDTEND;VALUE=DATE:";
   text += Basic(next.Year, next.Month, next.Day);
   text += "\r\n";
+}
+
+void AppendEvents(std::string& text, const MonthGrid& grid, const GridCell& cell, bool holidays) {
+  AppendEventStart(text, "rokuyo", grid, cell.Day);
   text +=
       FoldedLine("SUMMARY:" + std::string(DayLabelNames[static_cast<std::size_t>(cell.DayLabel)]));
   text += FoldedLine("DESCRIPTION:" + LunarDateText(cell.LunarDate));
   text += "CATEGORIES:六曜\r\nTRANSP:TRANSPARENT\r\nEND:VEVENT\r\n";
+  if (!holidays) return;
+  const std::string_view holiday = HolidayOf(grid.Year, grid.Month, cell.Day);
+  if (holiday.empty()) return;
+  AppendEventStart(text, "holiday", grid, cell.Day);
+  text += FoldedLine("SUMMARY:" + EscapedText(holiday));
+  text += "CATEGORIES:祝日\r\nTRANSP:TRANSPARENT\r\nEND:VEVENT\r\n";
 }
 
 }  // namespace
@@ -97,7 +112,7 @@ std::string EscapedText(std::string_view text) {
   return escaped;
 }
 
-void WriteICalendar(Sink& sink, int16_t firstYear, int16_t lastYear) {
+void WriteICalendar(Sink& sink, int16_t firstYear, int16_t lastYear, bool holidays) {
   WriteHeader(sink, firstYear, lastYear);
   std::string month;
   for (int year = firstYear; year <= lastYear; ++year) {
@@ -106,7 +121,7 @@ void WriteICalendar(Sink& sink, int16_t firstYear, int16_t lastYear) {
       month.clear();
       // The grid's cells hold the days in order.
       for (const GridCell& cell : grid.Cells) {
-        if (cell.Day != 0) AppendEvent(month, grid, cell);
+        if (cell.Day != 0) AppendEvents(month, grid, cell, holidays);
       }
       sink.Write(month);
     }

@@ -12,8 +12,10 @@
 
 namespace sovaki::cli {
 
-// The events of every day of firstYear..lastYear (within 1860..2099).
-void WriteICalendar(Sink& sink, int16_t firstYear, int16_t lastYear);
+// The events of every day of firstYear..lastYear (within 1860..2099), and
+// with `holidays` one more for each national holiday: its name as the
+// summary, category 祝日.
+void WriteICalendar(Sink& sink, int16_t firstYear, int16_t lastYear, bool holidays);
 
 // One content line: folded after at most 75 octets a line, never inside a
 // UTF-8 character, each continuation line beginning with a blank, and

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "calendar/holidays.h"
 #include "cli/day_of_grid.h"
 
 namespace sovaki::cli {
@@ -26,7 +27,7 @@ void AppendString(std::string& json, std::string_view text) {
   json += '"';
 }
 
-void AppendDay(std::string& json, const MonthGrid& grid, const GridDay& day) {
+void AppendDay(std::string& json, const MonthGrid& grid, const GridDay& day, bool holidays) {
   const GridCell& cell = *day.Cell;
   json += "{\"date\": ";
   AppendString(json, IsoDate(grid.Year, grid.Month, cell.Day));
@@ -40,11 +41,20 @@ void AppendDay(std::string& json, const MonthGrid& grid, const GridDay& day) {
   json += cell.LunarDate.IsLeapMonth ? ", \"leap_month\": true" : ", \"leap_month\": false";
   json += ", \"row\": " + std::to_string(day.Row);
   json += ", \"column\": " + std::to_string(day.Column);
+  if (holidays) {
+    json += ", \"holiday\": ";
+    const std::string_view holiday = HolidayOf(grid.Year, grid.Month, cell.Day);
+    if (holiday.empty()) {
+      json += "null";
+    } else {
+      AppendString(json, holiday);
+    }
+  }
   json += '}';
 }
 
 // The month's object, each day on a line of its own behind `indent`.
-void AppendMonth(std::string& json, int16_t year, int16_t month, int16_t weekdayMode,
+void AppendMonth(std::string& json, int16_t year, int16_t month, int16_t weekdayMode, bool holidays,
                  std::string_view indent) {
   const MonthGrid grid = ComputeMonthGrid(year, month, NamedMode(weekdayMode));
   json += "{\"year\": " + std::to_string(year) + ", \"month\": " + std::to_string(month) +
@@ -52,7 +62,7 @@ void AppendMonth(std::string& json, int16_t year, int16_t month, int16_t weekday
   for (int d = 1; d <= grid.DaysInMonth; ++d) {
     json += indent;
     json += "  ";
-    AppendDay(json, grid, FindDay(grid, d));
+    AppendDay(json, grid, FindDay(grid, d), holidays);
     json += d < grid.DaysInMonth ? ",\n" : "\n";
   }
   json += indent;
@@ -61,24 +71,24 @@ void AppendMonth(std::string& json, int16_t year, int16_t month, int16_t weekday
 
 }  // namespace
 
-std::string DayJson(const CivilDate& date, int16_t weekdayMode) {
+std::string DayJson(const CivilDate& date, int16_t weekdayMode, bool holidays) {
   const MonthGrid grid = ComputeMonthGrid(date.Year, date.Month, NamedMode(weekdayMode));
   std::string json;
-  AppendDay(json, grid, FindDay(grid, date.Day));
+  AppendDay(json, grid, FindDay(grid, date.Day), holidays);
   return json + "\n";
 }
 
-std::string MonthJson(int16_t year, int16_t month, int16_t weekdayMode) {
+std::string MonthJson(int16_t year, int16_t month, int16_t weekdayMode, bool holidays) {
   std::string json;
-  AppendMonth(json, year, month, weekdayMode, "");
+  AppendMonth(json, year, month, weekdayMode, holidays, "");
   return json + "\n";
 }
 
-std::string YearJson(int16_t year, int16_t weekdayMode) {
+std::string YearJson(int16_t year, int16_t weekdayMode, bool holidays) {
   std::string json = "{\"year\": " + std::to_string(year) + ", \"months\": [\n";
   for (int16_t month = 1; month <= 12; ++month) {
     json += "  ";
-    AppendMonth(json, year, month, weekdayMode, "  ");
+    AppendMonth(json, year, month, weekdayMode, holidays, "  ");
     json += month < 12 ? ",\n" : "\n";
   }
   return json + "]}\n";

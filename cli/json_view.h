@@ -4,7 +4,9 @@
 //          "lunar_month": 11, "lunar_day": 12, "leap_month": false, "row": 3, "column": 3}
 //   month {"year": 2026, "month": 12, "days": [day, ...]}
 //   year  {"year": 2026, "months": [month, ...]}
-// `row` and `column` are the day's place in the window's grid.
+// `row` and `column` are the day's place in the window's grid. With
+// `holidays` each day also has "holiday": the national holiday's name, or
+// null; without, the key is left out.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +18,8 @@ namespace sovaki::cli {
 
 // Weekday names are English in mode 2 and Japanese otherwise: a document
 // always names the weekday.
-std::string DayJson(const CivilDate& date, int16_t weekdayMode);
-std::string MonthJson(int16_t year, int16_t month, int16_t weekdayMode);
-std::string YearJson(int16_t year, int16_t weekdayMode);
+std::string DayJson(const CivilDate& date, int16_t weekdayMode, bool holidays);
+std::string MonthJson(int16_t year, int16_t month, int16_t weekdayMode, bool holidays);
+std::string YearJson(int16_t year, int16_t weekdayMode, bool holidays);
 
 }  // namespace sovaki::cli

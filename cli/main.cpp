@@ -47,26 +47,27 @@ void WriteForm(const CommandLine& line, Output& output) {
     case Form::kDay: {
       const CivilDate day = DayAsked(line);
       const int16_t mode = line.WeekdayMode.value_or(1);
-      output.Write(line.Json ? DayJson(day, mode) : DayLine(day, mode));
+      output.Write(line.Json ? DayJson(day, mode, line.Holidays)
+                             : DayLine(day, mode, line.Holidays));
       break;
     }
     case Form::kICalendar:
-      WriteICalendar(output, line.FirstYear, line.LastYear);
+      WriteICalendar(output, line.FirstYear, line.LastYear, line.Holidays);
       break;
     case Form::kMonth:
     case Form::kYear: {
       const CivilDate today = SystemToday();
       const YearMonth shown =
           line.Year ? YearMonth{*line.Year, line.Month.value_or(1)} : ClampToTableRange(today);
-      const ViewStyle style{line.WeekdayMode.value_or(0), WantsColor(line.Color, output), today};
+      const ViewStyle style{line.WeekdayMode.value_or(0), WantsColor(line.Color, output), today,
+                            line.Holidays};
       if (line.Form == Form::kYear) {
-        output.Write(line.Json ? YearJson(shown.Year, style.WeekdayMode)
+        output.Write(line.Json ? YearJson(shown.Year, style.WeekdayMode, line.Holidays)
                                : YearView(shown.Year, style));
       } else {
-        output.Write(
-            line.Json
-                ? MonthJson(shown.Year, shown.Month, style.WeekdayMode)
-                : MonthView(ComputeMonthGrid(shown.Year, shown.Month, style.WeekdayMode), style));
+        output.Write(line.Json
+                         ? MonthJson(shown.Year, shown.Month, style.WeekdayMode, line.Holidays)
+                         : MonthView(shown.Year, shown.Month, style));
       }
       break;
     }
@@ -89,7 +90,8 @@ int Run(const std::vector<std::string>& arguments) {
   if (line.Form == Form::kPdf) {
     const std::string output =
         line.OutputPath.value_or("Sovaki-" + std::to_string(*line.Year) + ".pdf");
-    const std::string failure = RunPdfProgram(*line.Year, line.WeekdayMode.value_or(0), output);
+    const std::string failure =
+        RunPdfProgram(*line.Year, line.WeekdayMode.value_or(0), line.Holidays, output);
     std::fprintf(stderr, "sovaki-cal: %s\n", failure.c_str());
     return kOutputFailed;
   }

@@ -8,8 +8,9 @@
 
 namespace sovaki::cli {
 
-// Replaces this process with sovaki-cal-pdf YEAR MODE OUTPUT; returns only
-// when it cannot, with the reason.
-std::string RunPdfProgram(int16_t year, int16_t weekdayMode, const std::string& output);
+// Replaces this process with sovaki-cal-pdf YEAR MODE HOLIDAYS OUTPUT;
+// returns only when it cannot, with the reason.
+std::string RunPdfProgram(int16_t year, int16_t weekdayMode, bool holidays,
+                          const std::string& output);
 
 }  // namespace sovaki::cli

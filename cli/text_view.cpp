@@ -86,7 +86,14 @@ std::vector<std::string> MonthLines(const MonthGrid& grid, std::string_view titl
   return lines;
 }
 
-std::string MonthView(const MonthGrid& grid, const ViewStyle& style) {
+MonthGrid ViewGrid(int16_t year, int16_t month, const ViewStyle& style) {
+  MonthGrid grid = ComputeMonthGrid(year, month, style.WeekdayMode);
+  if (style.Holidays) MarkHolidays(grid);
+  return grid;
+}
+
+std::string MonthView(int16_t year, int16_t month, const ViewStyle& style) {
+  const MonthGrid grid = ViewGrid(year, month, style);
   std::string text;
   for (const std::string& line : MonthLines(grid, MonthTitle(grid), style)) {
     text += line;
@@ -102,8 +109,8 @@ std::string YearView(int16_t year, const ViewStyle& style) {
     std::vector<std::vector<std::string>> months;
     std::size_t height = 0;
     for (int month = first; month < first + 3; ++month) {
-      months.push_back(MonthLines(ComputeMonthGrid(year, month, style.WeekdayMode),
-                                  std::to_string(month) + "月", style));
+      months.push_back(
+          MonthLines(ViewGrid(year, month, style), std::to_string(month) + "月", style));
       height = std::max(height, months.back().size());
     }
     text += std::string(static_cast<std::size_t>(width), ' ') + '\n';

@@ -35,8 +35,8 @@ test_packages=(
   # an independent list of Japan's holidays for the cross-check
   python3-holidays
   # sovaki-cal: two independent iCalendar parsers read its files, and cal
-  # is the yardstick of its benchmark
-  python3 python3-icalendar python3-vobject ncal
+  # is the yardstick of its benchmark, which GNU time measures for memory
+  python3 python3-icalendar python3-vobject ncal time
   # packaging checks, and the Debian package itself
   desktop-file-utils appstream dpkg-dev file groff-base
 )

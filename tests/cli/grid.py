@@ -4,7 +4,9 @@ import collections
 import subprocess
 
 Day = collections.namedtuple(
-    "Day", "date weekday_ja weekday_en label label_index lunar_month lunar_day leap_month row column")
+    "Day",
+    "date weekday_ja weekday_en label label_index lunar_month lunar_day leap_month row column "
+    "holiday")
 
 
 def load(grid_dump):
@@ -13,7 +15,7 @@ def load(grid_dump):
     for line in out.splitlines():
         f = line.split("\t")
         days.append(Day(f[0], f[1], f[2], f[3], int(f[4]), int(f[5]), int(f[6]), f[7] == "1",
-                        int(f[8]), int(f[9])))
+                        int(f[8]), int(f[9]), f[10] or None))
     return days
 
 

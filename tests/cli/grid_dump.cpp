@@ -2,10 +2,11 @@
 // line a day, for the tests that check sovaki-cal's output with other
 // programs' parsers:
 // date, Japanese weekday, English weekday, label, label index, lunar month,
-// lunar day, leap month (0 or 1), row, column
+// lunar day, leap month (0 or 1), row, column, national holiday (or empty)
 #include <cstdio>
 
 #include "calendar/calendar.h"
+#include "calendar/holidays.h"
 
 int main() {
   for (int year = sovaki::kFirstYear; year <= sovaki::kLastYear; ++year) {
@@ -17,11 +18,13 @@ int main() {
         if (c.Day == 0) continue;
         const std::string_view label = sovaki::DayLabelNames[static_cast<std::size_t>(c.DayLabel)];
         const std::string_view en = english.Cells[static_cast<std::size_t>(cell)].WeekdayText;
-        std::printf("%04d-%02d-%02d\t%.*s\t%.*s\t%.*s\t%d\t%d\t%d\t%d\t%d\t%d\n", year, month, c.Day,
-                    static_cast<int>(c.WeekdayText.size()), c.WeekdayText.data(),
+        const std::string_view holiday = sovaki::HolidayOf(year, month, c.Day);
+        std::printf("%04d-%02d-%02d\t%.*s\t%.*s\t%.*s\t%d\t%d\t%d\t%d\t%d\t%d\t%.*s\n", year, month,
+                    c.Day, static_cast<int>(c.WeekdayText.size()), c.WeekdayText.data(),
                     static_cast<int>(en.size()), en.data(), static_cast<int>(label.size()),
                     label.data(), c.DayLabel, c.LunarDate.LunarMonth, c.LunarDate.LunarDay,
-                    c.LunarDate.IsLeapMonth ? 1 : 0, cell / 6, cell % 6);
+                    c.LunarDate.IsLeapMonth ? 1 : 0, cell / 6, cell % 6,
+                    static_cast<int>(holiday.size()), holiday.data());
       }
     }
   }

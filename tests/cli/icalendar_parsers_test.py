@@ -91,6 +91,45 @@ class ParsersTest(unittest.TestCase):
         self.assertEqual(calendar.contents["x-wr-caldesc"][0].value, expected)
 
 
+class HolidaysTest(unittest.TestCase):
+    FIRST, LAST = 2019, 2020  # a year of one-off holidays, and one of moved ones
+
+    @classmethod
+    def setUpClass(cls):
+        cls.data = export("--ics", f"{cls.FIRST}..{cls.LAST}", "--holidays")
+        cls.expected = [(as_date(d.date), d.holiday) for d in days_of(cls.FIRST, cls.LAST)
+                        if d.holiday]
+
+    def check(self, events):
+        """events: (uid, start, end, summary, categories, transp) of every event"""
+        holidays = sorted((e for e in events if e[4] == ["祝日"]), key=lambda e: e[1])
+        self.assertEqual([(e[1], e[3]) for e in holidays], self.expected)
+        for uid, start, end, _, _, transp in holidays:
+            self.assertEqual(end, start + datetime.timedelta(days=1))
+            self.assertEqual(transp, "TRANSPARENT")
+            self.assertEqual(uid, f"holiday-{start:%Y%m%d}@sovaki.github.io")
+        labels = [e for e in events if e[4] == ["六曜"]]
+        self.assertEqual(len(labels), len(days_of(self.FIRST, self.LAST)))
+        self.assertEqual(len({e[0] for e in events}), len(events), "UIDs are not unique")
+
+    def test_icalendar_reads_the_holidays(self):
+        calendar = icalendar.Calendar.from_ical(self.data)
+        self.check([(str(e["UID"]), e["DTSTART"].dt, e["DTEND"].dt, str(e["SUMMARY"]),
+                     [str(c) for c in e["CATEGORIES"].cats], str(e["TRANSP"]))
+                    for e in calendar.walk("VEVENT")])
+
+    def test_vobject_reads_the_holidays(self):
+        calendar = vobject.readOne(self.data.decode("utf-8"), validate=True)
+        self.check([(e.uid.value, e.dtstart.value, e.dtend.value, e.summary.value,
+                     e.categories.value, e.transp.value) for e in calendar.vevent_list])
+
+    def test_the_day_labels_are_the_same_with_or_without_holidays(self):
+        without = export("--ics", f"{self.FIRST}..{self.LAST}").split(b"BEGIN:VEVENT")
+        labels = [e for e in self.data.split(b"BEGIN:VEVENT")
+                  if "CATEGORIES:六曜".encode() in e]
+        self.assertEqual(labels, without[1:])
+
+
 def uids_by_date(data):
     calendar = icalendar.Calendar.from_ical(data)
     return {e["DTSTART"].dt: str(e["UID"]) for e in calendar.walk("VEVENT")}

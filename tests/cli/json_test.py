@@ -21,10 +21,13 @@ def run_json(*arguments):
     return json.loads(out.decode("utf-8"))
 
 
-def expected_day(d, english=False):
-    return {"date": d.date, "weekday": d.weekday_en if english else d.weekday_ja, "label": d.label,
-            "label_index": d.label_index, "lunar_month": d.lunar_month, "lunar_day": d.lunar_day,
-            "leap_month": d.leap_month, "row": d.row, "column": d.column}
+def expected_day(d, english=False, holidays=False):
+    day = {"date": d.date, "weekday": d.weekday_en if english else d.weekday_ja, "label": d.label,
+           "label_index": d.label_index, "lunar_month": d.lunar_month, "lunar_day": d.lunar_day,
+           "leap_month": d.leap_month, "row": d.row, "column": d.column}
+    if holidays:
+        day["holiday"] = d.holiday
+    return day
 
 
 class JsonTest(unittest.TestCase):
@@ -41,6 +44,20 @@ class JsonTest(unittest.TestCase):
                 expected = [expected_day(d) for d in BY_MONTH[key]]
                 self.assertEqual(month["days"], expected, key)
         self.assertEqual(months, 2880)
+
+    def test_holidays_name_every_day_or_null(self):
+        named = 0
+        for year in range(1860, 2100):
+            for month in run_json("--holidays", str(year))["months"]:
+                key = f"{year}-{month['month']:02d}"
+                self.assertEqual(month["days"],
+                                 [expected_day(d, holidays=True) for d in BY_MONTH[key]], key)
+                named += sum(day["holiday"] is not None for day in month["days"])
+        self.assertEqual(named, sum(d.holiday is not None for d in DAYS))
+        self.assertGreater(named, 1000)
+        self.assertEqual(run_json("--holidays", "-d", "2026-01-01")["holiday"], "元日")
+        self.assertIsNone(run_json("--holidays", "-d", "2026-01-02")["holiday"])
+        self.assertNotIn("holiday", run_json("-d", "2026-01-01"))
 
     def test_month_and_day_documents_match_the_year(self):
         cases = [("2026", "12", "2026-12-20"), ("1860", "1", "1860-01-01"),

@@ -82,7 +82,7 @@ TEST_F(TextViewTest, EveryDayStandsInItsGridCellInEveryMode) {
       SCOPED_TRACE(::testing::Message() << m.year << "-" << m.month << " mode " << mode);
       const MonthGrid grid = ComputeMonthGrid(m.year, m.month, mode);
       const std::vector<std::string> lines =
-          Lines(MonthView(grid, ViewStyle{mode, false, std::nullopt}));
+          Lines(MonthView(m.year, m.month, ViewStyle{mode, false, std::nullopt}));
       const int linesPerRow = mode == 0 ? 1 : 2;
       ASSERT_EQ(lines.size(), static_cast<std::size_t>(2 + m.rows * linesPerRow));
       EXPECT_EQ(ColumnsText(lines[0], 0, kMonthWidth),
@@ -110,8 +110,7 @@ TEST_F(TextViewTest, EveryLineOfAMonthHasTheSameDisplayWidth) {
       for (const bool color : {false, true}) {
         SCOPED_TRACE(::testing::Message() << m.year << "-" << m.month << " mode " << mode
                                           << (color ? " in colour" : ""));
-        const std::string view =
-            MonthView(ComputeMonthGrid(m.year, m.month, mode), ViewStyle{mode, color, today});
+        const std::string view = MonthView(m.year, m.month, ViewStyle{mode, color, today});
         for (const std::string& line : Lines(view)) {
           EXPECT_EQ(Columns(WithoutEscapes(line)), kMonthWidth) << line;
         }
@@ -174,8 +173,7 @@ TEST_F(TextViewTest, ColourMarksSundaysRedAndTodayReversedAndNothingElse) {
        {"\x1b[31m7\x1b[0m", "\x1b[31m14\x1b[0m", "\x1b[31m21\x1b[0m", "\x1b[31m28\x1b[0m"}},
   };
   for (const auto& c : kCases) {
-    const std::string view =
-        MonthView(ComputeMonthGrid(2024, 1, 0), ViewStyle{0, c.color, c.today});
+    const std::string view = MonthView(2024, 1, ViewStyle{0, c.color, c.today});
     std::vector<std::string> marked;
     for (std::size_t at = view.find('\x1b'); at != std::string::npos; at = view.find('\x1b', at)) {
       const std::size_t end = view.find("\x1b[0m", at) + 4;
@@ -186,9 +184,21 @@ TEST_F(TextViewTest, ColourMarksSundaysRedAndTodayReversedAndNothingElse) {
   }
 }
 
+TEST_F(TextViewTest, HolidaysAreRedLikeSundaysWhenAskedFor) {
+  // 2026-01-01 元日 is a Thursday, 2026-01-12 成人の日 a Monday.
+  for (const bool holidays : {false, true}) {
+    const std::string view = MonthView(2026, 1, ViewStyle{0, true, std::nullopt, holidays});
+    for (const char* day : {"1", "12"}) {
+      EXPECT_EQ(view.find("\x1b[31m" + std::string(day) + "\x1b[0m") != std::string::npos, holidays)
+          << day;
+    }
+    EXPECT_NE(view.find("\x1b[31m4\x1b[0m"), std::string::npos);  // a Sunday either way
+    EXPECT_EQ(view.find("\x1b[31m2\x1b[0m"), std::string::npos);
+  }
+}
+
 TEST_F(TextViewTest, SundayWeekdayNamesAreRedInColour) {
-  const std::string view =
-      MonthView(ComputeMonthGrid(2024, 1, 1), ViewStyle{1, true, std::nullopt});
+  const std::string view = MonthView(2024, 1, ViewStyle{1, true, std::nullopt});
   EXPECT_NE(view.find("\x1b[31m日\x1b[0m"), std::string::npos);
   EXPECT_EQ(view.find("\x1b[31m月"), std::string::npos);
 }

@@ -14,14 +14,16 @@
 #include "toolkit/twips.h"
 
 namespace sovaki::toolkit {
+
 namespace {
 
+// What a high-resolution QPrinter gives a PDF; asking one would load the
+// print system.
 constexpr int kPdfResolution = 1200;
 
 }  // namespace
 
-QtPrinter::QtPrinter()
-    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)), device_(printer_.get()) {
+QtPrinter::QtPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
   // The painter's origin is the paper's corner; the printable area is
   // placed from the device's minimum margins, never from the current
   // margins, which Qt defaults to 10 pt even where the whole sheet prints.
@@ -29,29 +31,28 @@ QtPrinter::QtPrinter()
   qfont_ = ToQFont(font_);
 }
 
-QtPrinter::QtPrinter(const QString& pdfFile)
-    : writer_(std::make_unique<QPdfWriter>(pdfFile)), device_(writer_.get()) {
-  // The resolution a high-resolution QPrinter gives a PDF (asking one would
-  // load the print system), and no margins, so that the sheet comes out as
-  // the window's print to a file does.
+QtPrinter::QtPrinter(QIODevice& pdf, const QString& title)
+    : writer_(std::make_unique<QPdfWriter>(&pdf)) {
+  // The sheet as the window's print to a PDF file lays it out: the same
+  // resolution, and the painter's origin at the paper's corner.
   writer_->setResolution(kPdfResolution);
   writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
+  writer_->setTitle(title);
   qfont_ = ToQFont(font_);
 }
 
-void QtPrinter::SetDocumentTitle(const QString& title) {
-  if (printer_) {
-    printer_->setDocName(title);
-  } else {
-    writer_->setTitle(title);
-  }
+QPagedPaintDevice& QtPrinter::Paper() const {
+  if (printer_) return *printer_;
+  return *writer_;
 }
+
+double QtPrinter::Resolution() const { return Paper().logicalDpiY(); }
 
 void QtPrinter::SetPaperSize(int16_t paperSize) {
   CheckNoPageBegun("paper size");
   // Paper sizes are the Windows DMPAPER numbers, which Qt knows.
   const QPageSize::PageSizeId id = QPageSize::id(static_cast<int>(paperSize));
-  if (id == QPageSize::Custom || !device_->setPageSize(QPageSize(id))) {
+  if (id == QPageSize::Custom || !Paper().setPageSize(QPageSize(id))) {
     throw Error(kInvalidPropertyValue, "paper size not supported");
   }
 }
@@ -63,7 +64,7 @@ void QtPrinter::SetOrientation(int16_t orientation) {
   }
   const auto qtOrientation =
       orientation == kOrientationPortrait ? QPageLayout::Portrait : QPageLayout::Landscape;
-  if (!device_->setPageOrientation(qtOrientation)) {
+  if (!Paper().setPageOrientation(qtOrientation)) {
     throw Error(kInvalidPropertyValue, "orientation not supported");
   }
 }
@@ -78,13 +79,13 @@ void QtPrinter::SetFontSize(double points) {
   qfont_ = ToQFont(font_);
 }
 
-double QtPrinter::TwipsPerPixelY() const { return kTwipsPerInch / device_->logicalDpiY(); }
+double QtPrinter::TwipsPerPixelY() const { return kTwipsPerInch / Resolution(); }
 
 QRect QtPrinter::PrintableArea() const {
-  QPageLayout layout = device_->pageLayout();
+  QPageLayout layout = Paper().pageLayout();
   layout.setMode(QPageLayout::StandardMode);
   layout.setMargins(layout.minimumMargins());
-  return layout.paintRectPixels(device_->logicalDpiY());
+  return layout.paintRectPixels(static_cast<int>(Resolution()));
 }
 
 int32_t QtPrinter::GetDeviceCaps(int32_t hdc, int32_t index) {
@@ -109,7 +110,7 @@ void QtPrinter::Print(const std::string& text, bool endLine) {
   // A size of 0 or less draws nothing and takes no room.
   if (font_.Size > 0) {
     const QString qtext = QString::fromStdString(text);
-    const QFontMetricsF metrics(qfont_, device_);
+    const QFontMetricsF metrics(qfont_, &Paper());
     if (!qtext.isEmpty()) {
       const QPointF lineTop(printable_.left() + (currentX_ - scaleLeft_) / twipsPerPixel,
                             printable_.top() + (currentY_ - scaleTop_) / twipsPerPixel);
@@ -171,8 +172,7 @@ void QtPrinter::EndDoc() {
   if (!pageBegun_) return;
   const std::vector<PlacedText> page = std::exchange(page_, {});
   EndPage();
-  // A PDF writer of its own: its caller writes to a file it will rename.
-  if (!printer_) {
+  if (writer_) {
     Paint(*writer_, page);
     return;
   }

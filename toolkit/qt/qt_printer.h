@@ -1,5 +1,5 @@
 // The printer on a QPrinter (a print queue, or a PDF file through the print
-// dialog) or on a QPdfWriter (a PDF file and no print system at all).
+// dialog), or straight on a PDF writer without any print system.
 //
 // The page is collected and drawn on the QPrinter only at EndDoc. Once a
 // QPainter has begun on a QPrinter the job can no longer be withdrawn (the
@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIODevice>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
 #include <QPointF>
@@ -26,15 +27,14 @@ namespace sovaki::toolkit {
 class QtPrinter final : public Printer {
  public:
   QtPrinter();
-  // Straight to a PDF file, without asking the print system for its
-  // printers: what a program that only writes a file needs, and faster.
-  explicit QtPrinter(const QString& pdfFile);
+  // A PDF written to `pdf`, which must stay open for the printer's life,
+  // without asking the print system for its printers: all a program needs
+  // that only writes a file, and quicker to make.
+  QtPrinter(QIODevice& pdf, const QString& title);
 
   // For the print dialog, and for choosing an output file directly; only on
-  // the printer made without a file.
+  // the printer made without a device.
   QPrinter& Device() { return *printer_; }
-  // The file's title and creator, for either kind.
-  void SetDocumentTitle(const QString& title);
 
   void SetFontTransparent(bool transparent) override { transparent_ = transparent; }
   void SetPaperSize(int16_t paperSize) override;
@@ -75,9 +75,12 @@ class QtPrinter final : public Printer {
   static void Paint(QPaintDevice& device, const std::vector<PlacedText>& page);
   void WritePdf(const std::vector<PlacedText>& page);
 
-  std::unique_ptr<QPrinter> printer_;   // or
-  std::unique_ptr<QPdfWriter> writer_;  // the one drawn on
-  QPagedPaintDevice* device_;
+  // The paper the page is measured and laid out on.
+  QPagedPaintDevice& Paper() const;
+  double Resolution() const;
+
+  std::unique_ptr<QPrinter> printer_;  // one of the two
+  std::unique_ptr<QPdfWriter> writer_;
   Font font_;
   QFont qfont_;
   uint32_t foreColor_ = 0;

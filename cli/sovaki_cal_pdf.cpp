@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QString>
 #include <csignal>
@@ -31,25 +32,20 @@ class NoPrintDialog final : public toolkit::PrintDialog {
   void ShowPrinter(uint32_t) override {}
 };
 
-int Fail(const std::string& message, int status) {
-  std::fprintf(stderr, "sovaki-cal: %s\n", message.c_str());
-  return status;
-}
-
-// What the window would show in a box goes to standard error, on one line,
-// and the run fails.
-class StderrMessageBox final : public toolkit::MessageBox {
+// What the window would show in a message box goes to standard error, on
+// one line.
+class MessageToStandardError final : public toolkit::MessageBox {
  public:
   void Show(const std::string& text, const std::string&) override {
     std::string line;
     for (const char c : text) {
       if (c != '\n') {
         line += c;
-      } else if (!line.empty() && line.back() != ' ') {
+      } else if (!line.ends_with(' ')) {
         line += ' ';
       }
     }
-    Fail(line, 1);
+    std::fprintf(stderr, "sovaki-cal: %s\n", line.c_str());
     shown_ = true;
   }
   bool Shown() const { return shown_; }
@@ -58,19 +54,27 @@ class StderrMessageBox final : public toolkit::MessageBox {
   bool shown_ = false;
 };
 
+int Fail(const std::string& message, int status) {
+  std::fprintf(stderr, "sovaki-cal: %s\n", message.c_str());
+  return status;
+}
+
 // The sheet is drawn into an anonymous memory file and only then copied to
 // the output, which is written as every other form's output is: a regular
 // file appears whole or not at all, and a device or pipe gets the bytes.
-int Run(int16_t year, int16_t weekdayMode, const std::string& path) {
+int Run(int16_t year, int16_t weekdayMode, bool holidays, const std::string& path) {
   const int sheet = memfd_create("sovaki-sheet", MFD_CLOEXEC);
   if (sheet < 0) return Fail("cannot make room for the sheet", 1);
   {
-    toolkit::QtPrinter printer(QStringLiteral("/proc/self/fd/%1").arg(sheet));
+    QFile file;
+    if (!file.open(sheet, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+      return Fail("cannot make room for the sheet", 1);
+    }
     // The title the window gives the same sheet.
-    printer.SetDocumentTitle(QStringLiteral("Sovaki-%1").arg(year));
+    toolkit::QtPrinter printer(file, QStringLiteral("Sovaki-%1").arg(year));
     NoPrintDialog dialog;
-    StderrMessageBox messages;
-    printing::PrintYearSheet(dialog, printer, messages, year, weekdayMode);
+    MessageToStandardError messages;
+    printing::PrintYearSheet(dialog, printer, messages, year, weekdayMode, holidays);
     if (messages.Shown()) return 1;
   }
   struct stat status {};
@@ -107,14 +111,18 @@ void DropQtNotes(QtMsgType type, const QMessageLogContext&, const QString& messa
 int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   qInstallMessageHandler(sovaki::cli::DropQtNotes);
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: sovaki-cal-pdf YEAR MODE OUTPUT (started by sovaki-cal --pdf)\n");
+  if (argc != 5) {
+    std::fprintf(stderr,
+                 "usage: sovaki-cal-pdf YEAR MODE HOLIDAYS OUTPUT (started by sovaki-cal --pdf)\n");
     return 2;
   }
   const int year = std::atoi(argv[1]);
   const int mode = std::atoi(argv[2]);
-  if (year < sovaki::kFirstYear || year > sovaki::kLastYear || mode < 0 || mode > 2) {
-    std::fprintf(stderr, "sovaki-cal-pdf: year %s or mode %s out of range\n", argv[1], argv[2]);
+  const std::string_view holidays = argv[3];
+  if (year < sovaki::kFirstYear || year > sovaki::kLastYear || mode < 0 || mode > 2 ||
+      (holidays != "0" && holidays != "1")) {
+    std::fprintf(stderr, "sovaki-cal-pdf: year %s, mode %s or holidays %s out of range\n", argv[1],
+                 argv[2], argv[3]);
     return 2;
   }
   sovaki::InstallFontSubstitutions();
@@ -125,5 +133,6 @@ int main(int argc, char** argv) {
   char platform[] = "offscreen";
   char* qtArgv[] = {argv[0], platformOption, platform, nullptr};
   QGuiApplication application(qtArgc, qtArgv);
-  return sovaki::cli::Run(static_cast<int16_t>(year), static_cast<int16_t>(mode), argv[3]);
+  return sovaki::cli::Run(static_cast<int16_t>(year), static_cast<int16_t>(mode), holidays == "1",
+                          argv[4]);
 }
