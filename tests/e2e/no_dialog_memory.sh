@@ -17,6 +17,8 @@ export XDG_DATA_HOME="$out/data"
 export XDG_CACHE_HOME="$out/cache"
 # No print server: the print dialog offers only a PDF file.
 export CUPS_SERVER=/nonexistent/cups.sock
+# Qt's dialogs in English, whose titles and mnemonics the steps below use.
+export LC_ALL=C.UTF-8 LANGUAGE=
 
 # open_dialog KEY TITLE: presses KEY in the main window and prints the id
 # of the dialog titled TITLE once it is up and has the focus.
