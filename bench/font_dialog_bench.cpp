@@ -3,10 +3,7 @@
 // whole dialog as a menu command makes it, faces included.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include "toolkit/qt/dialog_faces.h"
-#include "toolkit/qt/font_setup.h"
 #include "toolkit/qt/qt_font_dialog.h"
 
 namespace {
@@ -35,13 +32,3 @@ void BM_MakeFontDialog(benchmark::State& state) {
 BENCHMARK(BM_MakeFontDialog)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  InstallFontSubstitutions();
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

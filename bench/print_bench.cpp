@@ -3,12 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <string>
 
-#include "toolkit/qt/font_setup.h"
 #include "printing/year_sheet.h"
 #include "toolkit/message_box.h"
 #include "toolkit/print_dialog.h"
@@ -55,15 +53,3 @@ BENCHMARK(BM_YearSheetToPdf)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  // The sheet needs the application's fonts, not a screen.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  sovaki::InstallFontSubstitutions();
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <memory>
 
-#include "toolkit/qt/font_setup.h"
 #include "mainwindow/frm_sovaki.h"
 #include "toolkit/qt/qt_file_system.h"
 #include "toolkit/qt/qt_message_box.h"
@@ -84,13 +83,3 @@ void BM_LayoutPass(benchmark::State& state) { ResizeInTurn(state, false); }
 BENCHMARK(BM_LayoutPass)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  InstallFontSubstitutions();
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
