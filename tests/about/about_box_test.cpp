@@ -77,7 +77,9 @@ TEST_F(AboutBoxTest, AsCreatedAndLoaded) {
     };
     for (const auto& l : kLabels) {
       SCOPED_TRACE(l.label->Caption());
-      if (l.caption != nullptr) EXPECT_EQ(l.label->Caption(), l.caption);
+      if (l.caption != nullptr) {
+        EXPECT_EQ(l.label->Caption(), l.caption);
+      }
       EXPECT_EQ(l.label->Font().Name, l.face);
       EXPECT_EQ(l.label->Font().Size, l.size);
       EXPECT_EQ(l.label->Font().Bold, l.bold);

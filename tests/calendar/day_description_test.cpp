@@ -92,7 +92,9 @@ TEST(TodayCellIndex, FindsTodayOnlyInItsMonth) {
   for (const auto& c : kCases) {
     const auto index = TodayCellIndex(grid, c.today);
     ASSERT_EQ(index.has_value(), c.inGrid) << c.today.Year << "-" << c.today.Month;
-    if (index) EXPECT_EQ(grid.Cells[*index].Day, c.today.Day);
+    if (index) {
+      EXPECT_EQ(grid.Cells[*index].Day, c.today.Day);
+    }
   }
 }
 
