@@ -3,8 +3,8 @@
 # the dialog still accepts the file (an empty file fits), but the sheet does
 # not. The program says so in one message over the window, leaves no file
 # behind, and once the message is closed the window is as it was. A disk of
-# the test's own needs root to mount; without it the test says so and is
-# skipped (exit 77).
+# the test's own needs root, and a machine that allows mounting; without them the
+# test says so and is skipped (exit 77).
 # Usage (inside an X server): print_to_full_disk.sh SOVAKI OUTPUT_DIR
 set -euo pipefail
 here=$(dirname "$0")
@@ -20,7 +20,10 @@ fi
 rm -rf "$out"
 mkdir -p "$out"/{disk,config,cache,data}
 out=$(cd "$out" && pwd)
-mount -t tmpfs -o size=256k tmpfs "$out/disk"
+if ! mount -t tmpfs -o size=256k tmpfs "$out/disk"; then
+  echo "print to a full disk: skipped, this machine lets no one mount a disk"
+  exit 77
+fi
 cleanup() {
   [ -n "${SOVAKI_PID:-}" ] && kill "$SOVAKI_PID" 2>/dev/null || true
   umount "$out/disk" 2>/dev/null || true
