@@ -83,7 +83,14 @@ for _ in $(seq 1 50); do
   sleep 0.1
 done
 lpstat -r >/dev/null 2>&1 || fail "the private print scheduler did not start"
-lpadmin -p SovakiQueue -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+# A scheduler that has just begun to answer may still drop the next
+# connection while it finishes starting; the queue is made once it takes it.
+for _ in $(seq 1 25); do
+  lpadmin -p SovakiQueue -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd \
+    2>"$out/lpadmin.txt" && break
+  sleep 0.2
+done
+lpstat -p SovakiQueue >/dev/null 2>&1 || fail "the queue could not be made: $(cat "$out/lpadmin.txt")"
 lpadmin -d SovakiQueue
 
 # cups-pdf writes into the PDF folder of the job's owner.
