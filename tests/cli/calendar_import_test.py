@@ -59,6 +59,7 @@ class KhalTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.folder = tempfile.TemporaryDirectory(prefix="sovaki-khal-")
+        cls.logged = []
         root = pathlib.Path(cls.folder.name)
         # khal and what it loads must never reach the user's own files.
         cls.env = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8", TZ="UTC")
@@ -66,7 +67,10 @@ class KhalTest(unittest.TestCase):
             (root / variable).mkdir()
             cls.env[variable] = str(root / variable)
         cls.env.pop("XDG_CONFIG_DIRS", None)
-        cls.vdirs = {name: root / "calendars" / name for name in ("years", "y2026")}
+        # The years' and 2026's exports each in a calendar of its own, and one
+        # more the re-imports go to, so that the other tests' listings stay
+        # those of a single import.
+        cls.vdirs = {name: root / "calendars" / name for name in ("years", "y2026", "again")}
         calendars = ""
         for name, path in cls.vdirs.items():
             path.mkdir(parents=True)
@@ -93,16 +97,23 @@ class KhalTest(unittest.TestCase):
 
     @classmethod
     def khal(cls, *arguments):
-        result = subprocess.run(["khal", "-c", str(cls.config), *arguments], env=cls.env,
+        # khal reads an event it doubts, such as one that ends before it
+        # starts, as best it can and says so only in its log.
+        log = pathlib.Path(cls.folder.name) / "khal.log"
+        log.unlink(missing_ok=True)
+        result = subprocess.run(["khal", "-c", str(cls.config), "-v", "WARNING",
+                                 "-l", str(log), *arguments], env=cls.env,
                                 capture_output=True, text=True, encoding="utf-8")
         if result.returncode != 0:
             raise AssertionError(f"khal {' '.join(arguments)} failed:\n{result.stderr}")
+        if log.exists() and log.read_text(encoding="utf-8").strip():
+            cls.logged.append((arguments, log.read_text(encoding="utf-8")))
         return result.stdout
 
     @classmethod
-    def listing(cls):
-        """Every event of the years' calendar as khal lists it, under the day shown."""
-        out = cls.khal("list", "-a", "years", "--format", FORMAT, "--day-format",
+    def listing(cls, calendar="years"):
+        """Every event of `calendar` as khal lists it, under the day shown."""
+        out = cls.khal("list", "-a", calendar, "--format", FORMAT, "--day-format",
                        DAY_HEADING + "{date}", f"{cls.FIRST}-01-01", f"{cls.LAST}-12-31")
         listed, day = [], None
         for line in out.splitlines():
@@ -117,6 +128,10 @@ class KhalTest(unittest.TestCase):
         out = self.khal("at", "-a", calendar, "--format", "{uid}\t{title}", *when.split())
         return dict(line.split("\t") for line in out.splitlines() if "\t" in line)
 
+    @staticmethod
+    def label(day):
+        return next(d.label for d in DAYS if d.date == day)
+
     def test_every_day_and_holiday_is_imported_once(self):
         self.assertEqual(sorted((e.day, e.title, e.description) for e in self.listed),
                          expected_events(self.FIRST, self.LAST))
@@ -126,13 +141,11 @@ class KhalTest(unittest.TestCase):
         self.assertEqual(len(list(self.vdirs["years"].iterdir())), len(self.listed))
 
     def test_events_are_all_day_on_their_own_day(self):
-        for e in self.listed:
-            with self.subTest(uid=e.uid):
-                self.assertEqual(e.start_time, "", "not an all-day event")
-                # khal shows an all-day event's last day; empty when it is
-                # the day it starts on.
-                self.assertEqual((e.start_date, e.end_date, e.end_necessary),
-                                 (e.day, e.day, ""))
+        # khal shows an all-day event's last day as its end, and no time; its
+        # end-necessary is empty when the event ends on the day it starts.
+        self.assertEqual([e for e in self.listed
+                          if (e.start_time, e.start_date, e.end_date, e.end_necessary) !=
+                          ("", e.day, e.day, "")], [])
 
     def test_known_days(self):
         cases = [
@@ -143,29 +156,45 @@ class KhalTest(unittest.TestCase):
             ("years", "2020-12-31", [self.label("2020-12-31")]),
         ]
         for calendar, day, summaries in cases:
+            on_the_day = set()
             for when in (f"{day} 00:00", f"{day} 12:00", f"{day} 23:59"):
                 with self.subTest(at=when):
-                    self.assertEqual(sorted(self.events_at(calendar, when).values()), summaries)
+                    events = self.events_at(calendar, when)
+                    self.assertEqual(sorted(events.values()), summaries)
+                    on_the_day |= events.keys()
             with self.subTest(after=day):
                 # Nothing of the day is still on at the start of the next.
-                on_the_day = self.events_at(calendar, f"{day} 12:00").keys()
                 after = self.events_at(calendar, f"{next_day(day)} 00:00").keys()
                 self.assertFalse(on_the_day & after)
 
-    @staticmethod
-    def label(day):
-        return next(d.label for d in DAYS if d.date == day)
+    def test_khal_has_no_doubt_about_any_event(self):
+        self.assertEqual(self.logged, [])
 
     def test_printics_counts_the_events_of_the_file(self):
         out = self.khal("printics", "--format", "{uid}", str(self.years_file))
         self.assertIn(f"{len(expected_events(self.FIRST, self.LAST))} events found",
                       out.splitlines()[0])
 
-    def test_importing_the_same_file_again_replaces_the_events(self):
-        files = sorted(p.name for p in self.vdirs["years"].iterdir())
-        self.khal("import", "--batch", "-a", "years", str(self.years_file))
-        self.assertEqual(sorted(p.name for p in self.vdirs["years"].iterdir()), files)
-        self.assertEqual(self.listing(), self.listed)
+    def test_importing_again_replaces_the_events(self):
+        self.khal("import", "--batch", "-a", "again", str(self.years_file))
+        files = sorted(p.name for p in self.vdirs["again"].iterdir())
+        first = self.listing("again")
+        self.assertEqual(len(first), len(self.listed))
+        cases = [
+            # what is imported again, the arguments of its export
+            ("the same file", None),
+            ("a new export of the same years", [f"{self.FIRST}..{self.LAST}"]),
+            ("an export of one of the years", [str(self.LAST)]),
+        ]
+        for name, years in cases:
+            with self.subTest(name):
+                source = self.years_file
+                if years:
+                    source = pathlib.Path(self.folder.name) / "again.ics"
+                    source.write_bytes(export("--ics", *years, "--holidays"))
+                self.khal("import", "--batch", "-a", "again", str(source))
+                self.assertEqual(sorted(p.name for p in self.vdirs["again"].iterdir()), files)
+                self.assertEqual(self.listing("again"), first)
 
 
 def unfolded_lines(text):
@@ -201,18 +230,21 @@ class LibicalTest(unittest.TestCase):
 
     def test_every_day_and_holiday_is_read(self):
         self.assertEqual(self.calendar.isa(), ICalGLib.ComponentKind.VCALENDAR_COMPONENT)
-        events = []
+        events, wrong = [], []
         for e in components(self.calendar, ICalGLib.ComponentKind.VEVENT_COMPONENT):
             start, end = e.get_dtstart(), e.get_dtend()
-            with self.subTest(uid=e.get_uid()):
-                self.assertTrue(start.is_date() and end.is_date(), "not an all-day event")
-                self.assertEqual(iso(end), next_day(iso(start)))
-                categories = [p.get_categories() for p in
-                              properties(e, ICalGLib.PropertyKind.CATEGORIES_PROPERTY)]
-                self.assertEqual(categories, ["祝日"] if e.get_uid().startswith("holiday-")
-                                 else ["六曜"])
+            categories = [p.get_categories() for p in
+                          properties(e, ICalGLib.PropertyKind.CATEGORIES_PROPERTY)]
+            if not (start.is_date() and end.is_date() and iso(end) == next_day(iso(start))):
+                wrong.append((e.get_uid(), "not all day on one day", iso(start), iso(end)))
+            if categories != (["祝日"] if e.get_uid().startswith("holiday-") else ["六曜"]):
+                wrong.append((e.get_uid(), "categories", categories))
             events.append((iso(start), e.get_summary(), e.get_description() or ""))
+        self.assertEqual(wrong, [])
         self.assertEqual(sorted(events), expected_events(self.FIRST, self.LAST))
+        uids = [e.get_uid() for e in
+                components(self.calendar, ICalGLib.ComponentKind.VEVENT_COMPONENT)]
+        self.assertEqual(len(set(uids)), len(uids), "UIDs are not unique")
 
     def test_no_property_comes_out_garbled(self):
         self.assertTrue(any(line.startswith(" ") for line in self.text.split("\r\n")),
