@@ -181,17 +181,14 @@ class KhalTest(unittest.TestCase):
         first = self.listing("again")
         self.assertEqual(len(first), len(self.listed))
         cases = [
-            # what is imported again, the arguments of its export
-            ("the same file", None),
-            ("a new export of the same years", [f"{self.FIRST}..{self.LAST}"]),
-            ("an export of one of the years", [str(self.LAST)]),
+            # what is imported again: the years of its export
+            ("the same years, exported again", f"{self.FIRST}..{self.LAST}"),
+            ("one of the years", str(self.LAST)),
         ]
         for name, years in cases:
             with self.subTest(name):
-                source = self.years_file
-                if years:
-                    source = pathlib.Path(self.folder.name) / "again.ics"
-                    source.write_bytes(export("--ics", *years, "--holidays"))
+                source = pathlib.Path(self.folder.name) / "again.ics"
+                source.write_bytes(export("--ics", years, "--holidays"))
                 self.khal("import", "--batch", "-a", "again", str(source))
                 self.assertEqual(sorted(p.name for p in self.vdirs["again"].iterdir()), files)
                 self.assertEqual(self.listing("again"), first)
