@@ -37,6 +37,9 @@ test_packages=(
   # sovaki-cal: two independent iCalendar parsers read its files, and cal
   # is the yardstick of its benchmark, which GNU time measures for memory
   python3 python3-icalendar python3-vobject ncal time
+  # and two calendar programs import them: khal, and libical (the parser of
+  # Evolution and GNOME Calendar) through GObject introspection
+  khal python3-gi gir1.2-ical-3.0
   # packaging checks, and the Debian package itself
   desktop-file-utils appstream dpkg-dev file groff-base
 )
