@@ -5,6 +5,7 @@ introspection.
 Usage: calendar_import_test.py SOVAKI_CAL GRID_DUMP"""
 import collections
 import datetime
+import functools
 import os
 import pathlib
 import subprocess
@@ -23,12 +24,8 @@ SOVAKI_CAL, GRID_DUMP = sys.argv[1], sys.argv[2]
 DAYS = grid.load(GRID_DUMP)
 
 
-def export(*arguments):
-    return subprocess.run([SOVAKI_CAL, *arguments], check=True, capture_output=True).stdout
-
-
-def days_of(first, last):
-    return [d for d in DAYS if first <= int(d.date[:4]) <= last]
+export = functools.partial(grid.run, SOVAKI_CAL)
+days_of = functools.partial(grid.days_of, DAYS)
 
 
 def next_day(text):

@@ -19,5 +19,15 @@ def load(grid_dump):
     return days
 
 
+def days_of(days, first, last):
+    """The days of the years first..last."""
+    return [d for d in days if first <= int(d.date[:4]) <= last]
+
+
+def run(program, *arguments):
+    """What program writes to standard output; a failed run fails the test."""
+    return subprocess.run([program, *arguments], check=True, capture_output=True).stdout
+
+
 def lunar_text(day):
     return "旧暦" + ("閏" if day.leap_month else "") + f"{day.lunar_month}月{day.lunar_day}日"

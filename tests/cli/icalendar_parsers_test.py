@@ -2,7 +2,7 @@
 and python3-vobject, and compared with the calendar library's grid.
 Usage: icalendar_parsers_test.py SOVAKI_CAL GRID_DUMP"""
 import datetime
-import subprocess
+import functools
 import sys
 import unittest
 
@@ -15,12 +15,8 @@ SOVAKI_CAL, GRID_DUMP = sys.argv[1], sys.argv[2]
 DAYS = grid.load(GRID_DUMP)
 
 
-def export(*arguments):
-    return subprocess.run([SOVAKI_CAL, *arguments], check=True, capture_output=True).stdout
-
-
-def days_of(first, last):
-    return [d for d in DAYS if first <= int(d.date[:4]) <= last]
+export = functools.partial(grid.run, SOVAKI_CAL)
+days_of = functools.partial(grid.days_of, DAYS)
 
 
 def as_date(text):

@@ -1,6 +1,6 @@
 // Test doubles of the printer and the print dialog: the printer keeps every
 // setting and query in order and every text with the face, size, colour
-// and position it was printed at; both can be told to fail.
+// and place it went to; both can be told to fail.
 #pragma once
 
 #include <cstdint>
