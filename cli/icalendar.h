@@ -1,6 +1,6 @@
 // The day labels of whole years as an iCalendar file (RFC 5545) that
 // calendar applications import or subscribe to: one all-day event per day,
-// written day by day as it is computed, so that memory stays flat however
+// written a month at a time as it is computed, so that memory stays flat however
 // many years are asked for.
 #pragma once
 

@@ -49,6 +49,9 @@ Output::Output(const std::string& path) : path_(path) {
     ownsFd_ = true;
     return;
   }
+  // A file a shell redirection could not write is not replaced either,
+  // although the folder would allow the rename.
+  if (exists && access(path.c_str(), W_OK) != 0) Fail(errno);
   // Through a symbolic link the file itself is replaced, not the link.
   target_ = path;
   if (exists) {

@@ -8,11 +8,13 @@ build=${1:-build-release}
 runs=${2:-101}
 
 if [ -z "${SOVAKI_BENCH_INNER:-}" ]; then
-  bash scripts/install-deps.sh
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  bash scripts/install-deps.sh --test
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSOVAKI_BUILD_TESTS=ON >/dev/null
   cmake --build "$build" --target sovaki sovaki-cal sovaki-cal-pdf time_to_window >/dev/null
   export SOVAKI_BENCH_INNER=1
   exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-launch --exit-with-session "$0" "$build" "$runs"
 fi
-export XDG_RUNTIME_DIR=$(mktemp -d)
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 /usr/bin/python3 bench/cli/cli_bench.py "$(cd "$build" && pwd)" "$runs"

@@ -2,7 +2,9 @@
 window's start-up, in alternating runs of one session, as a Markdown table.
 Run by bench/cli/cli.sh, which builds the programs and provides the X server.
 Usage: cli_bench.py BUILD_DIR RUNS"""
+import atexit
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -17,6 +19,7 @@ CAL = "/usr/bin/ncal"  # cal is ncal run under the name cal
 ENV = dict(os.environ, LC_ALL="C.UTF-8")
 DEVNULL = os.open(os.devnull, os.O_WRONLY)
 FOLDER = tempfile.mkdtemp()
+atexit.register(shutil.rmtree, FOLDER, ignore_errors=True)
 
 
 def whole_process(argv, argv0=None):

@@ -1,7 +1,8 @@
-// sovaki-cal-pdf YEAR MODE OUTPUT: the year sheet that the window prints,
+// sovaki-cal-pdf YEAR MODE HOLIDAYS OUTPUT: the year sheet that the window prints,
 // drawn by the same printing code on the same printer class in the same
 // faces, into a PDF. sovaki-cal starts it for --pdf once the command line
 // has been checked, so that the text forms never load Qt.
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -109,6 +110,12 @@ void DropQtNotes(QtMsgType type, const QMessageLogContext&, const QString& messa
 }  // namespace sovaki::cli
 
 int main(int argc, char** argv) {
+  // A standard stream started closed would hand its number to the first file
+  // opened here (the sheet's memory file, a font), and "-o -" would then write
+  // into it; on /dev/null the output goes nowhere, as a closed stream's does.
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) < 0 && open("/dev/null", O_RDWR) != fd) return 1;
+  }
   std::signal(SIGPIPE, SIG_IGN);
   qInstallMessageHandler(sovaki::cli::DropQtNotes);
   if (argc != 5) {

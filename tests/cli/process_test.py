@@ -4,6 +4,7 @@ from the clock, and no Qt in the text forms.
 Usage: process_test.py SOVAKI_CAL SOVAKI_CAL_PDF"""
 import os
 import pty
+import shlex
 import shutil
 import stat
 import subprocess
@@ -90,6 +91,29 @@ class OutputTest(InFolder):
                 self.assert_failed(result, target + ": Permission denied")
                 self.assertEqual(os.listdir(self.folder), [])
 
+    def test_a_file_that_may_not_be_written_is_kept(self):
+        target = self.path("out")
+        with open(target, "w") as f:
+            f.write("old\n")
+        os.chmod(target, 0o444)
+        # The folder would allow the new file's rename; the file's own mode
+        # forbids writing it, as it would forbid a redirection.
+        os.chmod(self.folder, 0o777)
+        self.addCleanup(os.chmod, self.folder, 0o700)
+        prefix = []
+        if os.geteuid() == 0:
+            if not shutil.which("setpriv"):
+                self.skipTest("root may write any file, and setpriv is missing")
+            prefix = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
+        for form in (["--ics", "2026"], ["2026"]):
+            with self.subTest(form=form):
+                result = subprocess.run([*prefix, SOVAKI_CAL, *form, "-o", target],
+                                        capture_output=True)
+                self.assert_failed(result, target + ": Permission denied")
+                with open(target) as f:
+                    self.assertEqual(f.read(), "old\n")
+                self.assertEqual(os.listdir(self.folder), ["out"])
+
     def test_a_device_is_written_directly_and_a_failure_reported(self):
         for form in (["--ics", "2026"], ["2026"], ["-d", "2026-12-20"], ["--pdf", "2026"]):
             with self.subTest(form=form):
@@ -105,13 +129,14 @@ class OutputTest(InFolder):
         # Two pages of room: less than a year sheet, far less than the table.
         for form in ("--ics 1860..2099", "--pdf 2026"):
             with self.subTest(form=form):
+                folder, program = shlex.quote(self.folder), shlex.quote(SOVAKI_CAL)
                 script = f"""
-                    mount -t tmpfs -o size=8k tmpfs {self.folder} || exit 77
-                    echo old > {self.folder}/out
-                    {SOVAKI_CAL} {form} -o {self.folder}/out
+                    mount -t tmpfs -o size=8k tmpfs {folder} || exit 77
+                    echo old > {folder}/out
+                    {program} {form} -o {folder}/out
                     echo "status $?"
-                    ls -A {self.folder}
-                    cat {self.folder}/out
+                    ls -A {folder}
+                    cat {folder}/out
                 """
                 result = subprocess.run(["unshare", "-m", "sh", "-c", script],
                                         capture_output=True)

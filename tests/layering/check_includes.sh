@@ -12,7 +12,7 @@
 # no header of any other library. The platform's implementations of the
 # toolkit's services (toolkit/qt/, toolkit/windows/) are picked in app/
 # alone; tests and benchmarks pick them too, and so does the command-line
-# program's PDF output (a cli/ file with "pdf" in its path), which prints
+# program's PDF output (cli/pdf/, a program of its own), which prints
 # the sheet without a window. Each broken arrow is printed as FILE:LINE.
 #
 #   tests/layering/check_includes.sh [ROOT]
@@ -55,7 +55,7 @@ may_include_implementation() {
   local file=$1 target=$2 folder=${1%%/*} impl
   case $folder in app | tests | bench) return 0 ;; esac
   if [ "$folder" = cli ]; then
-    case ${file#cli/} in *pdf*) return 0 ;; esac
+    case $file in cli/pdf/*) return 0 ;; esac
   fi
   for impl in $implementations; do
     # An implementation includes its own headers.
