@@ -4,13 +4,13 @@
 // as a dialog with its buttons named by their captions.
 #include <QAccessible>
 #include <QApplication>
-#include <QTimer>
 #include <string>
 #include <vector>
 
 #include "about/frm_sovaki_about.h"
 #include "calendar/day_description.h"
 #include "tests/mainwindow/window_fixture.h"
+#include "tests/support/modal.h"
 
 namespace sovaki::testing {
 namespace {
@@ -95,25 +95,20 @@ TEST_F(AccessibilityTest, ButtonsAreNamedByWhatTheyDo) {
 
 TEST_F(AccessibilityTest, AboutBoxIsADialogWithNamedLabelsAndButtons) {
   Open({2026, 12, 20});
-  bool seen = false;
-  QTimer::singleShot(0, [&] {
-    auto* about = qobject_cast<frmSovakiAbout*>(QApplication::activeModalWidget());
-    ASSERT_NE(about, nullptr);
-    EXPECT_EQ(Accessible(about)->role(), QAccessible::Dialog);
-    EXPECT_EQ(NameOf(about), "Sovakiのバージョン情報");
-    for (toolkit::Label* label :
-         {about->lblTitle, about->lblVersion, about->lblOS, about->lblDescription}) {
-      EXPECT_EQ(Accessible(label)->role(), QAccessible::StaticText);
-      EXPECT_EQ(NameOf(label), label->Caption());
-    }
-    EXPECT_EQ(NameOf(about->lblVersion), "Version 1.10");
-    EXPECT_EQ(NameOf(about->cmdOK), "OK");
-    EXPECT_EQ(NameOf(about->cmdSysInfo), "システム情報(S)...");
-    seen = true;
-    about->cmdOK->click();
-  });
-  Window().mnuVerItem->Action().trigger();
-  EXPECT_TRUE(seen);
+  WhileModal<frmSovakiAbout>([&] { Window().mnuVerItem->Action().trigger(); },
+                             [](frmSovakiAbout& about) {
+                               EXPECT_EQ(Accessible(&about)->role(), QAccessible::Dialog);
+                               EXPECT_EQ(NameOf(&about), "Sovakiのバージョン情報");
+                               for (toolkit::Label* label : {about.lblTitle, about.lblVersion,
+                                                             about.lblOS, about.lblDescription}) {
+                                 EXPECT_EQ(Accessible(label)->role(), QAccessible::StaticText);
+                                 EXPECT_EQ(NameOf(label), label->Caption());
+                               }
+                               EXPECT_EQ(NameOf(about.lblVersion), "Version 1.10");
+                               EXPECT_EQ(NameOf(about.cmdOK), "OK");
+                               EXPECT_EQ(NameOf(about.cmdSysInfo), "システム情報(S)...");
+                               about.cmdOK->click();
+                             });
   // The main window stays a plain window.
   EXPECT_EQ(Accessible(&Window())->role(), QAccessible::Window);
 }
