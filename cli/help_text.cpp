@@ -27,7 +27,8 @@ const std::string_view kHelpText =
     "  -h, --help                 this help\n"
     "      --version              the version\n"
     "\n"
-    "Exit status: 0 done, 1 the output could not be written, 2 a bad command line.\n";
+    "Exit status: 0 done, 1 the output could not be written (or today lies outside\n"
+    "1860..2099 for --day), 2 a bad command line.\n";
 
 const std::string_view kVersionText = "sovaki-cal " SOVAKI_VERSION "\n";
 

@@ -21,6 +21,7 @@ namespace sovaki::cli {
 namespace {
 
 constexpr int kOutputFailed = 1;
+constexpr int kNoDay = 1;  // today's date lies outside the table
 constexpr int kBadCommandLine = 2;
 
 bool WantsColor(ColorWhen when, const Output& output) {
@@ -80,12 +81,20 @@ int Run(const std::vector<std::string>& arguments) {
   CommandLine line;
   try {
     line = ParseCommandLine(arguments);
-    // Today's date is checked before any file is made.
-    if (line.Form == Form::kDay) line.Day = DayAsked(line);
   } catch (const UsageError& error) {
     std::fprintf(stderr, "sovaki-cal: %s\n%.*s", error.what(), static_cast<int>(kUsageHint.size()),
                  kUsageHint.data());
     return kBadCommandLine;
+  }
+  // Today's date is checked before any file is made. A clock outside the
+  // table is no fault of the command line: no usage hint.
+  if (line.Form == Form::kDay) {
+    try {
+      line.Day = DayAsked(line);
+    } catch (const UsageError& error) {
+      std::fprintf(stderr, "sovaki-cal: %s\n", error.what());
+      return kNoDay;
+    }
   }
   if (line.Form == Form::kPdf) {
     const std::string output =

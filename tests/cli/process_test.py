@@ -269,10 +269,12 @@ class TodayTest(unittest.TestCase):
                 if day_line:
                     self.assertTrue(day.stdout.decode().startswith(day_line), day.stdout)
                 else:
-                    self.assertEqual(day.returncode, 2)
-                    self.assertRegex(day.stderr.decode().splitlines()[0],
+                    # The clock, not the command line, is at fault: one
+                    # line, no usage hint.
+                    self.assertEqual(day.returncode, 1)
+                    self.assertRegex(day.stderr.decode(),
                                      r"^sovaki-cal: today \d{4}-\d\d-\d\d outside "
-                                     r"1860-01-01\.\.2099-12-31$")
+                                     r"1860-01-01\.\.2099-12-31\n$")
 
     def test_today_is_reversed_in_colour(self):
         out = self.faked("2030-05-15 12:00:00", "--color=always").stdout
