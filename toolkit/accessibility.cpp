@@ -9,15 +9,17 @@
 namespace sovaki::toolkit {
 namespace {
 
-// Named by its caption, always the current one; the description (a
-// tooltip, or a longer text set by the window) comes from the base class.
+// Named by its caption, always the current one; described by the longer
+// text the window set, or else by the tooltip (from the base class).
 class LabelAccessible final : public QAccessibleWidget {
  public:
   explicit LabelAccessible(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) {
-      return QString::fromStdString(static_cast<const Label*>(widget())->Caption());
+    const auto* label = static_cast<const Label*>(widget());
+    if (t == QAccessible::Name) return QString::fromStdString(label->Caption());
+    if (t == QAccessible::Description && !label->AccessibleDescription().empty()) {
+      return QString::fromStdString(label->AccessibleDescription());
     }
     return QAccessibleWidget::text(t);
   }

@@ -1,6 +1,6 @@
 #include "toolkit/date_watch.h"
 
-#include <QDateTime>
+#include <QTimeZone>
 #include <algorithm>
 
 namespace sovaki::toolkit {
@@ -29,12 +29,15 @@ void DateWatch::Check() {
   if (changed && Changed) Changed();
 }
 
+qint64 WaitForNextLook(const QDateTime& now) {
+  // The day's first moment, not 00:00: where a clock change skips midnight,
+  // 00:00 does not exist and the wait would come out as nothing.
+  const QDateTime nextDay = now.date().addDays(1).startOfDay(now.timeZone());
+  return std::clamp(now.msecsTo(nextDay) + kPastMidnightMs, qint64{0}, kLongestWaitMs);
+}
+
 void DateWatch::Arm() {
-  const QDateTime now = QDateTime::currentDateTime();
-  const QDateTime midnight(now.date().addDays(1), QTime(0, 0));
-  const qint64 wait =
-      std::clamp(now.msecsTo(midnight) + kPastMidnightMs, qint64{0}, kLongestWaitMs);
-  timer_.start(static_cast<int>(wait));
+  timer_.start(static_cast<int>(WaitForNextLook(QDateTime::currentDateTime())));
 }
 
 }  // namespace sovaki::toolkit

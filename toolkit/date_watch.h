@@ -3,6 +3,7 @@
 // machine waking from sleep (timers do not run while it sleeps).
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -10,6 +11,10 @@
 #include "toolkit/clock.h"
 
 namespace sovaki::toolkit {
+
+// How long to wait from `now` for the next look: just past the next day's
+// first moment, at most a minute.
+qint64 WaitForNextLook(const QDateTime& now);
 
 class DateWatch final : public QObject {
   Q_OBJECT

@@ -22,8 +22,7 @@ void Label::SetCaption(const std::string& caption) {
   caption_ = caption;
   text_ = QString::fromStdString(caption);
   update();
-  QAccessibleEvent event(this, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&event);
+  Announce(QAccessible::NameChanged);
 }
 
 void Label::SetForeColor(uint32_t color) {
@@ -76,8 +75,18 @@ void Label::SetCentred(bool centred) {
 }
 
 void Label::SetAccessibleDescription(const std::string& text) {
-  const QString description = QString::fromStdString(text);
-  if (accessibleDescription() != description) setAccessibleDescription(description);
+  if (description_ == text) return;
+  description_ = text;
+  Announce(QAccessible::DescriptionChanged);
+}
+
+void Label::Announce(QAccessible::Event change) {
+  // Telling Qt of a change makes and keeps the label's accessible interface,
+  // with no screen reader to ask for it: 92 of them at start-up. A reader
+  // that comes later reads the current texts anyway.
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent event(this, change);
+  QAccessible::updateAccessibility(&event);
 }
 
 void Label::SetFrameColor(std::optional<uint32_t> color) {

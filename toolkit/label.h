@@ -3,6 +3,7 @@
 // text named by its caption.
 #pragma once
 
+#include <QAccessible>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
@@ -39,6 +40,7 @@ class Label final : public QWidget, public Control {
 
   // A longer text read by screen readers after the caption.
   void SetAccessibleDescription(const std::string& text);
+  const std::string& AccessibleDescription() const { return description_; }
 
   // A frame drawn just inside the label's edges, over its caption; none
   // when empty. It changes neither caption, colour, place nor font.
@@ -50,8 +52,10 @@ class Label final : public QWidget, public Control {
 
  private:
   void FontChanged();
+  void Announce(QAccessible::Event change);
 
   std::string caption_;
+  std::string description_;
   QString text_;
   uint32_t foreColor_ = 0;
   toolkit::Font font_;

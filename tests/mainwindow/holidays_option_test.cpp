@@ -133,7 +133,7 @@ TEST_F(HolidaysOptionTest, HoverTextAndDescriptionNameTheHolidayCheckedOrNot) {
       int cell = 0;
       while (w.lblHN[cell]->Caption() != std::to_string(c.day)) ++cell;
       const std::string tip = w.lblHN[cell]->toolTip().toStdString();
-      EXPECT_EQ(w.lblHN[cell]->accessibleDescription().toStdString(), tip);
+      EXPECT_EQ(w.lblHN[cell]->AccessibleDescription(), tip);
       const std::string lunar = LunarDateText(may.Cells[cell].LunarDate);
       EXPECT_TRUE(tip.ends_with(lunar + (c.ending != nullptr ? c.ending : ""))) << tip;
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimeZone>
 #include <QTimer>
 
 namespace sovaki::toolkit {
@@ -52,6 +53,26 @@ TEST(DateWatchTest, LooksAgainWithinAMinute) {
   watch.Check();
   EXPECT_TRUE(timer->isActive());
   EXPECT_LE(timer->interval(), 60 * 1000);
+}
+
+TEST(DateWatchTest, WaitsForTheNextDaysFirstMomentAtMostAMinute) {
+  // Santiago's clocks go from 24:00 on 5 September 2026 straight to 01:00:
+  // that day has no midnight, yet its first moment must still be waited for.
+  const QTimeZone santiago("America/Santiago");
+  ASSERT_TRUE(santiago.isValid());
+  const struct {
+    QDateTime now;
+    qint64 wait;
+  } kCases[] = {
+      {QDateTime({2026, 12, 20}, {23, 59, 59}, santiago), 1000 + 100},
+      {QDateTime({2026, 9, 5}, {23, 59, 30}, santiago), 30 * 1000 + 100},
+      {QDateTime({2026, 9, 5}, {23, 59, 59, 950}, santiago), 50 + 100},
+      {QDateTime({2026, 12, 20}, {12, 0}, santiago), 60 * 1000},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.now.toString(Qt::ISODateWithMs).toStdString());
+    EXPECT_EQ(WaitForNextLook(c.now), c.wait);
+  }
 }
 
 }  // namespace
