@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "calendar/calendar.h"
 #include "mainwindow/calendar_state.h"
 #include "mainwindow/main_window_services.h"
 #include "toolkit/command_button.h"
@@ -92,7 +93,11 @@ class frmSovaki final : public toolkit::Form {
 
   // Month display.
   void ShowMonth();
+  // Hover texts, descriptions and today's frame of the month shown: after
+  // ShowMonth from its grid, and on their own when the date or the
+  // background changes.
   void ShowDays();
+  void ShowDays(const MonthGrid& grid);
 
   // Layout.
   void ArrangeControls();

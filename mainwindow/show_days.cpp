@@ -12,7 +12,10 @@
 namespace sovaki {
 
 void frmSovaki::ShowDays() {
-  const MonthGrid grid = ComputeMonthGrid(state_.CurYear, state_.CurMonth, state_.WeekdayMode);
+  ShowDays(ComputeMonthGrid(state_.CurYear, state_.CurMonth, state_.WeekdayMode));
+}
+
+void frmSovaki::ShowDays(const MonthGrid& grid) {
   const toolkit::LocalDate date = services_.Clock.Today();
   const std::optional<std::size_t> today = TodayCellIndex(grid, {date.Year, date.Month, date.Day});
   const uint32_t markColor = TodayMarkColor(toolkit::FromQColor(toolkit::ToQColor(BackColor())));
