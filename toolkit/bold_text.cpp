@@ -30,9 +30,13 @@ bool HasBoldStyle(const QString& family) {
 void DrawTextLine(QPainter& painter, const QRect& area, int alignment, const QString& text) {
   const QFont& font = painter.font();
   const int flags = (alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextDontClip;
+  if (font.weight() < QFont::DemiBold) {
+    painter.drawText(area, flags, text);
+    return;
+  }
   const double devicePixels = QFontInfo(font).pixelSize() * painter.device()->devicePixelRatioF() *
                               painter.deviceTransform().m22();
-  if (font.weight() < QFont::DemiBold || devicePixels < kFirstOutlineSize) {
+  if (devicePixels < kFirstOutlineSize) {
     painter.drawText(area, flags, text);
     return;
   }

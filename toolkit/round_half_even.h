@@ -1,7 +1,8 @@
-// The one rounding of positions, sizes and font sizes, on screen and on
-// paper: to the nearest whole number, an exact half to the even neighbour
-// (298.5 -> 298, 299.5 -> 300), so that a layout computed twice, or once for
-// the window and once for the sheet, lands on the same whole twips.
+// The one rounding of the window's layout and of the printed sheet
+// (positions, sizes and font sizes): to the nearest whole number, an exact
+// half to the even neighbour (298.5 -> 298, 299.5 -> 300), so that a layout
+// computed twice, or once for the window and once for the sheet, lands on
+// the same whole twips.
 #pragma once
 
 #include <cmath>

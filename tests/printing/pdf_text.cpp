@@ -6,11 +6,15 @@
 namespace sovaki::printing {
 namespace {
 
-QString Run(const QString& program, const QStringList& arguments) {
+QByteArray RunForBytes(const QString& program, const QStringList& arguments) {
   QProcess process;
   process.start(program, arguments);
   if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
-  return QString::fromUtf8(process.readAllStandardOutput());
+  return process.readAllStandardOutput();
+}
+
+QString Run(const QString& program, const QStringList& arguments) {
+  return QString::fromUtf8(RunForBytes(program, arguments));
 }
 
 }  // namespace
@@ -44,6 +48,11 @@ std::vector<PdfFont> ReadPdfFonts(const QString& file) {
     fonts.push_back({fields[0], fields[fields.size() - 5] == "yes"});
   }
   return fonts;
+}
+
+QImage RenderPdfPage(const QString& file, int dpi) {
+  return QImage::fromData(
+      RunForBytes("pdftoppm", {"-png", "-singlefile", "-r", QString::number(dpi), file}), "PNG");
 }
 
 }  // namespace sovaki::printing

@@ -1,7 +1,9 @@
 // What poppler finds on a PDF file: its pages' sizes and every word with
-// its box, in points from the sheet's top-left corner, and its fonts.
+// its box, in points from the sheet's top-left corner, its fonts, and the
+// picture of its first page.
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -31,5 +33,8 @@ struct PdfFont {
   bool Embedded;
 };
 std::vector<PdfFont> ReadPdfFonts(const QString& file);
+
+// The first page as pdftoppm draws it at `dpi`; null when it cannot.
+QImage RenderPdfPage(const QString& file, int dpi);
 
 }  // namespace sovaki::printing

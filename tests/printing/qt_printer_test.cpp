@@ -103,6 +103,33 @@ TEST_F(QtPrinterTest, PrintsTheYearSheetOnOneA4PortraitPdfPageAtItsPlaces) {
   for (const PdfFont& font : fonts) EXPECT_TRUE(font.Embedded) << font.Name.toStdString();
 }
 
+// The print dialog's colour choice holds for a PDF file too: Sundays print
+// red in colour and grey in greyscale.
+TEST_F(QtPrinterTest, APdfFileIsPrintedInTheColourModeChosen) {
+  const struct {
+    QPrinter::ColorMode mode;
+    bool red;
+  } kCases[] = {{QPrinter::Color, true}, {QPrinter::GrayScale, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.mode);
+    printer_.Device().setColorMode(c.mode);
+    std::vector<std::string> log;
+    ScriptedPrintDialog dialog(log);
+    LoggingMessageBox messages(log);
+    PrintYearSheet(dialog, printer_, messages, 2024, 1);
+    const QImage page = RenderPdfPage(file_, 50);
+    ASSERT_FALSE(page.isNull());
+    bool red = false;
+    for (int y = 0; y < page.height() && !red; ++y) {
+      for (int x = 0; x < page.width() && !red; ++x) {
+        const QColor pixel = page.pixelColor(x, y);
+        red = pixel.red() > pixel.green() + 60 && pixel.red() > pixel.blue() + 60;
+      }
+    }
+    EXPECT_EQ(red, c.red);
+  }
+}
+
 TEST_F(QtPrinterTest, AbortThrowsThePageAwayAndTheNextDocumentStartsAfresh) {
   printer_.Print("aborted", false);
   printer_.Abort();

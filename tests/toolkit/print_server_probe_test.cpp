@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace sovaki::toolkit {
 namespace {
@@ -19,7 +20,8 @@ namespace {
 using namespace std::chrono_literals;
 
 // How a print server at the other end behaves.
-enum class Server { Silent, Replies, HangsUp, Gone };
+// Swamped: a silent local server whose queue of waiting connections is full.
+enum class Server { Silent, Swamped, Replies, HangsUp, Gone };
 
 // A server on a local socket or on a loopback port. A listening socket
 // completes connections on its own, so a server that never accepts is one
@@ -50,8 +52,17 @@ class FakeServer {
       fd_ = -1;
       return;
     }
-    listen(fd_, 4);
-    if (behaviour != Server::Silent) {
+    listen(fd_, behaviour == Server::Swamped ? 0 : 4);
+    if (behaviour == Server::Swamped) {
+      for (int i = 0; i < 64; ++i) {
+        const int client = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        waiting_.push_back(client);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+        if (connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) break;
+      }
+    } else if (behaviour != Server::Silent) {
       worker_ = std::thread([this] {
         const int client = accept(fd_, nullptr, nullptr);
         if (client < 0) return;
@@ -64,6 +75,7 @@ class FakeServer {
     }
   }
   ~FakeServer() {
+    for (const int client : waiting_) close(client);
     if (fd_ >= 0) shutdown(fd_, SHUT_RDWR);
     if (worker_.joinable()) worker_.join();
     if (fd_ >= 0) close(fd_);
@@ -78,6 +90,7 @@ class FakeServer {
   int port_ = 0;
   std::string name_;
   std::thread worker_;
+  std::vector<int> waiting_;  // the connections that fill a swamped queue
 };
 
 const char* NameOf(PrintServerAnswer answer) {
@@ -100,6 +113,7 @@ TEST(PrintServerProbeTest, TellsASilentServerFromOneThatAnswersOrIsNotThere) {
     PrintServerAnswer expected;
   } kCases[] = {
       {Server::Silent, true, PrintServerAnswer::Silent},
+      {Server::Swamped, true, PrintServerAnswer::Silent},
       {Server::Replies, true, PrintServerAnswer::Answers},
       {Server::HangsUp, true, PrintServerAnswer::Answers},
       {Server::Gone, true, PrintServerAnswer::NoServer},

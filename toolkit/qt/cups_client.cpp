@@ -40,7 +40,8 @@ const Library& Cups() {
   return library;
 }
 
-// Status codes from 0x0100 on are redirections and errors.
+// IPP's successful statuses are 0x0000..0x00FF; anything above it
+// (informational, redirection, error) leaves the job unprinted for us.
 constexpr int kFirstFailure = 0x0100;
 
 }  // namespace

@@ -58,6 +58,9 @@ std::optional<PrintServerAnswer> Connect(const Socket& socket, const sockaddr* a
                                          socklen_t length, Clock::time_point end) {
   fcntl(socket.Fd(), F_SETFL, fcntl(socket.Fd(), F_GETFL) | O_NONBLOCK);
   if (connect(socket.Fd(), address, length) == 0) return std::nullopt;
+  // A local server whose queue of waiting connections is full says EAGAIN:
+  // it is there but not taking anyone, as a hung server would be.
+  if (errno == EAGAIN || errno == ETIMEDOUT) return PrintServerAnswer::Silent;
   if (errno != EINPROGRESS) return PrintServerAnswer::NoServer;
   if (!WaitFor(socket.Fd(), POLLOUT, end)) return PrintServerAnswer::Silent;
   int error = 0;

@@ -162,7 +162,18 @@ void QtPrinter::WritePdf(const std::vector<PlacedText>& page) {
     writer.setTitle(printer_->docName());
     writer.setCreator(printer_->creator());
     writer.setPdfVersion(printer_->pdfVersion());
-    Paint(writer, page);
+    if (printer_->colorMode() == QPrinter::GrayScale) {
+      // The writer has no colour mode of its own: a grey print is made grey
+      // here, as the printer's own PDF output would make it.
+      std::vector<PlacedText> grey = page;
+      for (PlacedText& item : grey) {
+        const int level = qGray(item.Color.rgb());
+        item.Color = QColor(level, level, level);
+      }
+      Paint(writer, grey);
+    } else {
+      Paint(writer, page);
+    }
   }
   if (!file.commit()) throw Error(kDeviceError, file.errorString().toStdString());
 }
