@@ -34,11 +34,6 @@ class FormAccessible final : public QAccessibleWidget {
   QAccessible::Role role() const override {
     return widget()->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window;
   }
-
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return widget()->windowTitle();
-    return QAccessibleWidget::text(t);
-  }
 };
 
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
