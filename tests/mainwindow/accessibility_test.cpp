@@ -29,14 +29,6 @@ std::string DescriptionOf(QObject* object) {
   return Accessible(object)->text(QAccessible::Description).toStdString();
 }
 
-std::vector<toolkit::Label*> AllLabels(frmSovaki& w) {
-  std::vector<toolkit::Label*> labels{w.lblNen, w.lblGetu};
-  labels.insert(labels.end(), w.lblRY.begin(), w.lblRY.end());
-  labels.insert(labels.end(), w.lblHN.begin(), w.lblHN.end());
-  labels.insert(labels.end(), w.lblSY.begin(), w.lblSY.end());
-  return labels;
-}
-
 TEST_F(AccessibilityTest, EveryLabelReadsItsCaptionAndEveryDayItsWholeText) {
   Open({2026, 12, 20});
   frmSovaki& w = Window();

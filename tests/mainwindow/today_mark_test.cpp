@@ -29,12 +29,7 @@ class TodayMarkTest : public WindowTest {
   // What the mark must not change: every caption, colour, place and font.
   std::vector<std::string> Picture() {
     std::vector<std::string> items;
-    frmSovaki& w = Window();
-    std::vector<toolkit::Label*> labels{w.lblNen, w.lblGetu};
-    labels.insert(labels.end(), w.lblRY.begin(), w.lblRY.end());
-    labels.insert(labels.end(), w.lblHN.begin(), w.lblHN.end());
-    labels.insert(labels.end(), w.lblSY.begin(), w.lblSY.end());
-    for (const toolkit::Label* l : labels) {
+    for (const toolkit::Label* l : AllLabels(Window())) {
       items.push_back(l->Caption() + " " + std::to_string(l->ForeColor()) + " " +
                       std::to_string(l->Left()) + "," + std::to_string(l->Top()) + " " +
                       std::to_string(l->Width()) + "x" + std::to_string(l->Height()) + " " +

@@ -18,6 +18,16 @@
 
 namespace sovaki::testing {
 
+// The window's 92 labels: year, month, the six headings, the 42 number and
+// the 42 weekday cells.
+inline std::vector<toolkit::Label*> AllLabels(frmSovaki& w) {
+  std::vector<toolkit::Label*> labels{w.lblNen, w.lblGetu};
+  labels.insert(labels.end(), w.lblRY.begin(), w.lblRY.end());
+  labels.insert(labels.end(), w.lblHN.begin(), w.lblHN.end());
+  labels.insert(labels.end(), w.lblSY.begin(), w.lblSY.end());
+  return labels;
+}
+
 class WindowTest : public ::testing::Test {
  protected:
   void Open(toolkit::LocalDate today) {
