@@ -4,12 +4,9 @@
 # with weekday names hidden, in English, and in English with the holidays.
 # Usage (inside an X server): pdf_sheet.sh SOVAKI OUTPUT_DIR SOVAKI_CAL
 set -euo pipefail
-here=$(dirname "$0")
-. "$here/../e2e/lib.sh"
-bin=$1
-out=$2
+. "$(dirname "$0")/../e2e/lib.sh"
+begin_test "$@"
 cal=$3
-rm -rf "$out"
 mkdir -p "$out/home"
 export HOME="$out/home"
 export CUPS_SERVER=/nonexistent/cups.sock

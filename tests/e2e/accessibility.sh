@@ -7,9 +7,7 @@
 set -euo pipefail
 here=$(dirname "$0")
 . "$here/lib.sh"
-bin=$1
-out=$2
-mkdir -p "$out"
+begin_test "$@"
 
 # A session bus of our own, on which the accessibility bus starts on demand.
 if [ -z "${SOVAKI_OWN_SESSION_BUS:-}" ]; then

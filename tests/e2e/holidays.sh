@@ -4,11 +4,8 @@
 # and a month without holidays looks the same either way.
 # Usage (inside an X server): holidays.sh SOVAKI OUTPUT_DIR
 set -euo pipefail
-here=$(dirname "$0")
-. "$here/lib.sh"
-bin=$1
-out=$2
-mkdir -p "$out"
+. "$(dirname "$0")/lib.sh"
+begin_test "$@"
 # faketime is preloaded ahead of everything, the sanitizer runtime of a
 # sanitizer build included; that order is harmless here.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"

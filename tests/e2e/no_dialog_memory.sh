@@ -5,11 +5,8 @@
 # are still empty, and the next run's colour dialog shows no custom colour.
 # Usage (inside an X server): no_dialog_memory.sh SOVAKI OUTPUT_DIR
 set -euo pipefail
-here=$(dirname "$0")
-. "$here/lib.sh"
-bin=$1
-out=$2
-rm -rf "$out"
+. "$(dirname "$0")/lib.sh"
+begin_test "$@"
 mkdir -p "$out/home" "$out/config" "$out/data" "$out/cache"
 export HOME="$out/home"
 export XDG_CONFIG_HOME="$out/config"

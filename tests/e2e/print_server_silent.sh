@@ -5,13 +5,9 @@
 # answer, and after it the print dialog still prints the sheet to a PDF file.
 # Usage (inside an X server): print_server_silent.sh SOVAKI OUTPUT_DIR
 set -euo pipefail
-here=$(dirname "$0")
-. "$here/lib.sh"
-bin=$1
-out=$2
-rm -rf "$out"
+. "$(dirname "$0")/lib.sh"
+begin_test "$@"
 mkdir -p "$out/home"
-out=$(cd "$out" && pwd)
 export HOME="$out/home"
 export CUPS_SERVER="$out/silent.sock"
 
