@@ -19,11 +19,7 @@ print_from_window() {
   # Without a window manager the closed dialog leaves the focus nowhere.
   focus_sovaki
   print_through_dialog "$out/dialog-$1.png"
-  for _ in $(seq 1 50); do
-    [ -s "$printed" ] && break
-    sleep 0.1
-  done
-  [ -s "$printed" ] || fail "the window wrote no $printed"
+  wait_for_file "$printed" "the window wrote no $printed"
   sleep 0.3
   mv "$printed" "$out/window-$1.pdf"
 }

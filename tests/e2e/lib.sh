@@ -78,6 +78,16 @@ wait_for_exit() {
   echo "$status"
 }
 
+# wait_for_file FILE MESSAGE: waits up to five seconds until FILE is there
+# and not empty; fails with MESSAGE otherwise.
+wait_for_file() {
+  for _ in $(seq 1 50); do
+    [ -s "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "$2"
+}
+
 # wait_for_window NAME: prints the id of the first visible window whose name
 # matches, waiting up to five seconds.
 wait_for_window() {

@@ -79,11 +79,7 @@ xdotool windowfocus --sync "$print"
 sleep 0.3
 send_keys Return
 wait_closed "$print"
-for _ in $(seq 1 50); do
-  [ -s "$HOME/chosen.pdf" ] && break
-  sleep 0.1
-done
-[ -s "$HOME/chosen.pdf" ] || fail "the sheet was not printed to the file chosen in the browser"
+wait_for_file "$HOME/chosen.pdf" "the sheet was not printed to the file chosen in the browser"
 
 about=$(open_dialog ctrl+v 'Sovakiのバージョン情報')
 send_keys Escape

@@ -63,11 +63,7 @@ xdotool windowfocus --sync "$dialog"
 sleep 0.3
 send_keys Return
 pdf="$HOME/Sovaki-$year.pdf"
-for _ in $(seq 1 50); do
-  [ -s "$pdf" ] && break
-  sleep 0.1
-done
-[ -s "$pdf" ] || fail "no $pdf was written"
+wait_for_file "$pdf" "no $pdf was written"
 pdftotext "$pdf" - | grep -qF "${year}年Sovaki" || fail "the PDF holds no sheet of $year"
 
 quit_sovaki

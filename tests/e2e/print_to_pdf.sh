@@ -17,11 +17,7 @@ start_sovaki "$bin"
 print_through_dialog "$out/dialog.png"
 
 pdf="$HOME/Sovaki-$year.pdf"
-for _ in $(seq 1 50); do
-  [ -s "$pdf" ] && break
-  sleep 0.1
-done
-[ -s "$pdf" ] || fail "no $pdf was written"
+wait_for_file "$pdf" "no $pdf was written"
 sleep 0.3
 
 pdfinfo "$pdf" > "$out/info.txt"

@@ -38,11 +38,7 @@ press_sys_info() {
   xdotool windowfocus --sync "$about"
   sleep 0.3
   send_keys alt+s
-  for _ in $(seq 1 50); do
-    [ -s "$SOVAKI_STARTED" ] && break
-    sleep 0.1
-  done
-  [ -s "$SOVAKI_STARTED" ] || fail "under '$1' no tool was started"
+  wait_for_file "$SOVAKI_STARTED" "under '$1' no tool was started"
   [ "$(xdotool search --onlyvisible --name '^Sovaki$' | grep -c .)" = 1 ] ||
     fail "under '$1' a message appeared although a tool was started"
   xdotool windowfocus --sync "$about"
