@@ -134,9 +134,11 @@ void QtPrinter::EndPage() {
   currentY_ = scaleTop_;
 }
 
+// Its two failures reach the user as the reason a sheet was not printed,
+// hence in the interface's language.
 void QtPrinter::Paint(QPaintDevice& device, const std::vector<PlacedText>& page) {
   QPainter painter;
-  if (!painter.begin(&device)) throw Error(kDeviceError, "the printer cannot start the document");
+  if (!painter.begin(&device)) throw Error(kDeviceError, "プリンターが印刷を始められません。");
   painter.setBackground(Qt::white);
   for (const PlacedText& item : page) {
     painter.setFont(item.Font);
@@ -144,7 +146,7 @@ void QtPrinter::Paint(QPaintDevice& device, const std::vector<PlacedText>& page)
     painter.setBackgroundMode(item.Opaque ? Qt::OpaqueMode : Qt::TransparentMode);
     painter.drawText(item.Baseline, item.Text);
   }
-  if (!painter.end()) throw Error(kDeviceError, "the printer cannot finish the document");
+  if (!painter.end()) throw Error(kDeviceError, "プリンターが印刷を終えられません。");
 }
 
 void QtPrinter::WritePdf(const std::vector<PlacedText>& page) {
