@@ -16,6 +16,18 @@ fi
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 read_tree() { /usr/bin/python3 "$here/read_tree.py" "$@"; }
+# summary_until FILE GREP_ARGS...: the tree's summary into FILE, read again
+# for up to five seconds until a line matches (the bridge reports changes a
+# little after the window makes them).
+summary_until() {
+  local file=$1
+  shift
+  for _ in $(seq 1 25); do
+    read_tree summary >"$file"
+    grep -q "$@" "$file" && return 0
+    sleep 0.2
+  done
+}
 
 # expect_lines FILE LINE...: every LINE is a whole line of FILE.
 expect_lines() {
@@ -39,22 +51,14 @@ expect_lines "$out/start.txt" \
 [ "$(grep -c '今日' "$out/start.txt")" = 1 ] || fail "not exactly one day is today"
 
 send_keys ctrl+F4
-for _ in $(seq 1 25); do
-  read_tree summary >"$out/next.txt"
-  grep -qxF "described 2027: 年" "$out/next.txt" && break
-  sleep 0.2
-done
+summary_until "$out/next.txt" -xF "described 2027: 年"
 expect_lines "$out/next.txt" "described 2027: 年" "described 1: 月" \
   "described 1: 2027年1月1日 金曜日 仏滅 旧暦11月24日 元日"
 grep -q '今日' "$out/next.txt" && fail "a day of January 2027 says it is today"
 
 send_keys ctrl+v
 about=$(wait_for_window 'Sovakiのバージョン情報') || fail "Ctrl+V opened no About box"
-for _ in $(seq 1 25); do
-  read_tree summary >"$out/about.txt"
-  grep -q "^window dialog" "$out/about.txt" && break
-  sleep 0.2
-done
+summary_until "$out/about.txt" "^window dialog"
 expect_lines "$out/about.txt" "window dialog Sovakiのバージョン情報" "label Sovaki" \
   "label Version 1.10" "button OK" "button システム情報(S)..."
 xdotool windowfocus --sync "$about"
