@@ -5,14 +5,14 @@
 
 #include "about/platform_line.h"
 #include "about/program_icon.h"
-#include "toolkit/color.h"
+#include "toolkit/qt_color.h"
 
 namespace sovaki {
 namespace {
 
-const toolkit::Font kTitleFace{"ＭＳ ゴシック", 12.75, true, false};
-const toolkit::Font kTextFace{"Arial", 11.25, false, false};
-const toolkit::Font kOkFace{"Arial", 9, false, false};
+const ports::Font kTitleFace{"ＭＳ ゴシック", 12.75, true, false};
+const ports::Font kTextFace{"Arial", 11.25, false, false};
+const ports::Font kOkFace{"Arial", 9, false, false};
 
 constexpr uint32_t kEtchShadow = 0x00808080;
 constexpr uint32_t kEtchLight = 0x00FFFFFF;
@@ -21,7 +21,7 @@ constexpr uint32_t kEtchLight = 0x00FFFFFF;
 // array its index after an underscore (Line1_0), so that tests, the
 // accessibility tree and a debugger find it.
 toolkit::Label* NewLabel(QWidget* parent, const char* name, const std::string& caption,
-                         const toolkit::Font& font, float left, float top, float width,
+                         const ports::Font& font, float left, float top, float width,
                          float height) {
   auto* label = new toolkit::Label(parent);
   label->setObjectName(name);
@@ -32,7 +32,7 @@ toolkit::Label* NewLabel(QWidget* parent, const char* name, const std::string& c
 }
 
 toolkit::CommandButton* NewButton(QWidget* parent, const char* name, const std::string& caption,
-                                  const toolkit::Font& font, float top) {
+                                  const ports::Font& font, float top) {
   auto* button = new toolkit::CommandButton(parent, caption, font);
   button->setObjectName(name);
   button->setFocusPolicy(Qt::StrongFocus);
@@ -40,7 +40,7 @@ toolkit::CommandButton* NewButton(QWidget* parent, const char* name, const std::
   return button;
 }
 
-toolkit::Font DefaultFace() {
+ports::Font DefaultFace() {
   const QFont font = QApplication::font();
   return {font.family().toStdString(), font.pointSizeF(), false, false};
 }
@@ -50,7 +50,7 @@ toolkit::Font DefaultFace() {
 frmSovakiAbout::frmSovakiAbout(const SysInfoServices& services) : services_(services) {
   setObjectName("frmSovakiAbout");
   SetCaption("Sovakiのバージョン情報");
-  SetBackColor(toolkit::kSystemButtonFace);
+  SetBackColor(ports::kSystemButtonFace);
   SetFixedDialogBorder();
   QWidget* client = Client();
 

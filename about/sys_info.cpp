@@ -6,7 +6,7 @@
 #include <exception>
 #include <string_view>
 
-#include "toolkit/error.h"
+#include "ports/error.h"
 
 namespace sovaki {
 namespace {
@@ -52,17 +52,16 @@ constexpr char kTitle[] = "Sovaki";
 // Closes an opened key on every way out of the function that opened it.
 class OpenedKey {
  public:
-  OpenedKey(toolkit::Registry& registry, toolkit::RegistryKey key)
-      : registry_(registry), key_(key) {}
+  OpenedKey(ports::Registry& registry, ports::RegistryKey key) : registry_(registry), key_(key) {}
   OpenedKey(const OpenedKey&) = delete;
   OpenedKey& operator=(const OpenedKey&) = delete;
   ~OpenedKey() { registry_.CloseKey(key_); }
 
-  toolkit::RegistryKey Get() const { return key_; }
+  ports::RegistryKey Get() const { return key_; }
 
  private:
-  toolkit::Registry& registry_;
-  toolkit::RegistryKey key_;
+  ports::Registry& registry_;
+  ports::RegistryKey key_;
 };
 
 // Whether the colon-separated desktop names (XDG_CURRENT_DESKTOP) name
@@ -89,10 +88,10 @@ std::string FindFallbackProgram(const SysInfoServices& services) {
 
 }  // namespace
 
-bool GetKeyValue(toolkit::Registry& registry, toolkit::RegistryRoot KeyRoot,
-                 const std::string& KeyName, const std::string& SubKeyRef, std::string& KeyVal) {
-  toolkit::RegistryKey key = 0;
-  if (registry.OpenKeyForQuery(KeyRoot, KeyName, key) != toolkit::kRegistrySuccess) {
+bool GetKeyValue(ports::Registry& registry, ports::RegistryRoot KeyRoot, const std::string& KeyName,
+                 const std::string& SubKeyRef, std::string& KeyVal) {
+  ports::RegistryKey key = 0;
+  if (registry.OpenKeyForQuery(KeyRoot, KeyName, key) != ports::kRegistrySuccess) {
     KeyVal.clear();
     return false;
   }
@@ -102,7 +101,7 @@ bool GetKeyValue(toolkit::Registry& registry, toolkit::RegistryRoot KeyRoot,
   std::uint32_t size = kValueBufferSize;
   std::uint32_t type = 0;
   if (registry.QueryValue(opened.Get(), SubKeyRef, type, buffer.data(), size) !=
-      toolkit::kRegistrySuccess) {
+      ports::kRegistrySuccess) {
     KeyVal.clear();
     return false;
   }
@@ -112,15 +111,15 @@ bool GetKeyValue(toolkit::Registry& registry, toolkit::RegistryRoot KeyRoot,
   // text converts it from there.
   const auto end = std::find(buffer.begin(), buffer.end(), 0);
   if (end == buffer.end()) {
-    throw toolkit::Error(kInvalidProcedureCall, "registry value '" + SubKeyRef + "' has no end");
+    throw ports::Error(kInvalidProcedureCall, "registry value '" + SubKeyRef + "' has no end");
   }
   const std::string text(buffer.begin(), end);
 
   switch (type) {
-    case toolkit::kRegSz:
+    case ports::kRegSz:
       KeyVal = text;
       break;
-    case toolkit::kRegDword:
+    case ports::kRegDword:
       KeyVal = std::to_string(std::uint32_t{buffer[0]} | std::uint32_t{buffer[1]} << 8 |
                               std::uint32_t{buffer[2]} << 16 | std::uint32_t{buffer[3]} << 24);
       break;
@@ -135,12 +134,12 @@ bool GetKeyValue(toolkit::Registry& registry, toolkit::RegistryRoot KeyRoot,
 void StartSysInfo(const SysInfoServices& services) {
   try {
     std::string path;
-    if (GetKeyValue(services.registry, toolkit::kHkeyLocalMachine, kToolPathKey, kToolPathValue,
+    if (GetKeyValue(services.registry, ports::kHkeyLocalMachine, kToolPathKey, kToolPathValue,
                     path)) {
       services.starter.Start(path);
       return;
     }
-    if (GetKeyValue(services.registry, toolkit::kHkeyLocalMachine, kToolFolderKey, kToolFolderValue,
+    if (GetKeyValue(services.registry, ports::kHkeyLocalMachine, kToolFolderKey, kToolFolderValue,
                     path)) {
       path += kToolFileName;
       if (services.fileSystem.FileExists(path)) {

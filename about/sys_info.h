@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "toolkit/file_system.h"
-#include "toolkit/message_box.h"
-#include "toolkit/program_starter.h"
-#include "toolkit/registry.h"
+#include "ports/file_system.h"
+#include "ports/message_box.h"
+#include "ports/program_starter.h"
+#include "ports/registry.h"
 
 namespace sovaki {
 
@@ -15,16 +15,16 @@ namespace sovaki {
 // value gives its text, a 32-bit number value its decimal text. Returns
 // false, with `KeyVal` empty, when the key or the value cannot be read or the
 // value holds more than 1023 bytes; returns false with `KeyVal` as it was for
-// a value of another type. Throws toolkit::Error when the value fills the whole buffer without a
+// a value of another type. Throws ports::Error when the value fills the whole buffer without a
 // zero byte. The texts are bytes in the system's 8-bit code page.
-bool GetKeyValue(toolkit::Registry& registry, toolkit::RegistryRoot KeyRoot,
-                 const std::string& KeyName, const std::string& SubKeyRef, std::string& KeyVal);
+bool GetKeyValue(ports::Registry& registry, ports::RegistryRoot KeyRoot, const std::string& KeyName,
+                 const std::string& SubKeyRef, std::string& KeyVal);
 
 struct SysInfoServices {
-  toolkit::Registry& registry;
-  toolkit::FileSystem& fileSystem;
-  toolkit::ProgramStarter& starter;
-  toolkit::MessageBox& messageBox;
+  ports::Registry& registry;
+  ports::FileSystem& fileSystem;
+  ports::ProgramStarter& starter;
+  ports::MessageBox& messageBox;
   // The desktop the program runs under, as XDG_CURRENT_DESKTOP names it
   // (colon-separated names): it decides whether the desktop's own
   // information centre is tried.

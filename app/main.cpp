@@ -13,17 +13,17 @@
 #include "app/platform_start.h"
 #include "app/print_command.h"
 #include "mainwindow/frm_sovaki.h"
-#include "toolkit/qt/font_setup.h"
-#include "toolkit/qt/qt_color_dialog.h"
-#include "toolkit/qt/qt_file_system.h"
-#include "toolkit/qt/qt_font_dialog.h"
-#include "toolkit/qt/qt_message_box.h"
-#include "toolkit/qt/qt_program_starter.h"
-#include "toolkit/qt/system_clock.h"
-#include "toolkit/registry.h"
+#include "platform/qt/font_setup.h"
+#include "platform/qt/qt_color_dialog.h"
+#include "platform/qt/qt_file_system.h"
+#include "platform/qt/qt_font_dialog.h"
+#include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_program_starter.h"
+#include "platform/qt/system_clock.h"
+#include "platform/system_registry.h"
 
 int main(int argc, char** argv) {
-  sovaki::InstallFontSubstitutions();
+  sovaki::platform::InstallFontSubstitutions();
   sovaki::KeepDialogMemoryInProcess();
   // Every way of having no usable display (none named, a dead one, a
   // platform that is not installed) ends in one line and status 1.
@@ -46,17 +46,17 @@ int main(int argc, char** argv) {
   menuFont.setHintingPreference(QFont::PreferNoHinting);
   QApplication::setFont(menuFont);
 
-  const sovaki::toolkit::SystemClock clock;
-  sovaki::toolkit::QtFontDialog fontDialog;
-  sovaki::toolkit::QtColorDialog colorDialog;
+  const sovaki::platform::SystemClock clock;
+  sovaki::platform::QtFontDialog fontDialog;
+  sovaki::platform::QtColorDialog colorDialog;
 
   // Keeps the printer for the run, so the dialog reopens on the last choice.
-  sovaki::printing::PrintCommand printCommand;
-  const std::unique_ptr<sovaki::toolkit::Registry> registry =
-      sovaki::toolkit::CreateSystemRegistry();
-  sovaki::toolkit::QtFileSystem fileSystem;
-  sovaki::toolkit::QtProgramStarter starter;
-  sovaki::toolkit::QtMessageBox messageBox(nullptr);
+  sovaki::app::PrintCommand printCommand;
+  const std::unique_ptr<sovaki::ports::Registry> registry =
+      sovaki::platform::CreateSystemRegistry();
+  sovaki::platform::QtFileSystem fileSystem;
+  sovaki::platform::QtProgramStarter starter;
+  sovaki::platform::QtMessageBox messageBox(nullptr);
   const char* desktop = std::getenv("XDG_CURRENT_DESKTOP");
   const sovaki::SysInfoServices sysInfo{*registry, fileSystem, starter, messageBox,
                                         desktop ? desktop : ""};

@@ -7,20 +7,20 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/qt/qt_printer.h"
+#include "ports/message_box.h"
+#include "ports/print_dialog.h"
 #include "printing/year_sheet.h"
-#include "toolkit/message_box.h"
-#include "toolkit/print_dialog.h"
-#include "toolkit/qt/qt_printer.h"
 
 namespace {
 
-class AcceptingDialog final : public sovaki::toolkit::PrintDialog {
+class AcceptingDialog final : public sovaki::ports::PrintDialog {
  public:
   void ShowPrinter(uint32_t) override {}
 };
 
 // A failed print would measure the message, not the sheet.
-class FailingMessageBox final : public sovaki::toolkit::MessageBox {
+class FailingMessageBox final : public sovaki::ports::MessageBox {
  public:
   explicit FailingMessageBox(benchmark::State& state) : state_(state) {}
   void Show(const std::string& text, const std::string&) override {
@@ -36,7 +36,7 @@ class FailingMessageBox final : public sovaki::toolkit::MessageBox {
 void BM_YearSheetToPdf(benchmark::State& state) {
   QTemporaryDir dir;
   const QString file = dir.filePath("sheet.pdf");
-  sovaki::toolkit::QtPrinter printer;
+  sovaki::platform::QtPrinter printer;
   printer.Device().setOutputFileName(file);
   AcceptingDialog dialog;
   FailingMessageBox messageBox(state);

@@ -5,11 +5,11 @@
 
 #include <QApplication>
 
-#include "toolkit/qt/font_setup.h"
+#include "platform/qt/font_setup.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  sovaki::InstallFontSubstitutions();
+  sovaki::platform::InstallFontSubstitutions();
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -7,29 +7,29 @@
 #include <memory>
 
 #include "mainwindow/frm_sovaki.h"
-#include "toolkit/qt/qt_file_system.h"
-#include "toolkit/qt/qt_message_box.h"
-#include "toolkit/qt/qt_program_starter.h"
-#include "toolkit/registry.h"
+#include "platform/qt/qt_file_system.h"
+#include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_program_starter.h"
+#include "platform/system_registry.h"
 #include "toolkit/twips.h"
 
 namespace {
 
 using namespace sovaki;
 
-class FixedClock final : public toolkit::Clock {
+class FixedClock final : public ports::Clock {
  public:
-  toolkit::LocalDate Today() const override { return {2024, 5, 15}; }
+  ports::LocalDate Today() const override { return {2024, 5, 15}; }
 };
 
-class NoFontDialog final : public toolkit::FontDialog {
+class NoFontDialog final : public ports::FontDialog {
  public:
-  toolkit::Font ShowFont(const toolkit::Font& initial, int16_t, int16_t, uint32_t) override {
+  ports::Font ShowFont(const ports::Font& initial, int16_t, int16_t, uint32_t) override {
     return initial;
   }
 };
 
-class NoColorDialog final : public toolkit::ColorDialog {
+class NoColorDialog final : public ports::ColorDialog {
  public:
   uint32_t ShowColor(uint32_t initial, uint32_t) override { return initial; }
 };
@@ -38,10 +38,10 @@ struct Window {
   FixedClock clock;
   NoFontDialog fonts;
   NoColorDialog colors;
-  std::unique_ptr<toolkit::Registry> registry = toolkit::CreateSystemRegistry();
-  toolkit::QtFileSystem files;
-  toolkit::QtProgramStarter starter;
-  toolkit::QtMessageBox messages{nullptr};
+  std::unique_ptr<ports::Registry> registry = platform::CreateSystemRegistry();
+  platform::QtFileSystem files;
+  platform::QtProgramStarter starter;
+  platform::QtMessageBox messages{nullptr};
   SysInfoServices sysInfo{*registry, files, starter, messages};
   frmSovaki form{{clock, fonts, colors, [](int16_t, int16_t, bool) {}, sysInfo}};
   Window() {

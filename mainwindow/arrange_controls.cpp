@@ -3,7 +3,7 @@
 // Resize at once, and the nested pass lays the window out for the new size.
 #include "mainwindow/frm_sovaki.h"
 #include "mainwindow/layout_metrics.h"
-#include "toolkit/error.h"
+#include "ports/error.h"
 
 namespace sovaki {
 namespace {
@@ -22,13 +22,13 @@ void PlaceButton(toolkit::CommandButton& button, int32_t fontSize, int32_t left,
 void frmSovaki::ArrangeControls() {
   try {
     ArrangeControlsPass();
-  } catch (const toolkit::Error& error) {
-    if (error.Number() != toolkit::kInvalidPropertyValue) return;
+  } catch (const ports::Error& error) {
+    if (error.Number() != ports::kInvalidPropertyValue) return;
     // Too narrow for its height: widen the window to one fifth of its inner
     // height; the nested pass lays it out.
     try {
       SetWidth(Width() - ScaleWidth() + ScaleHeight() / 5.0f);
-    } catch (const toolkit::Error&) {
+    } catch (const ports::Error&) {
       // The window cannot be sized now; it is laid out on its next Resize.
     }
   }

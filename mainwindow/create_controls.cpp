@@ -9,7 +9,7 @@
 
 #include "calendar/calendar.h"
 #include "mainwindow/frm_sovaki.h"
-#include "toolkit/color.h"
+#include "toolkit/qt_color.h"
 
 namespace sovaki {
 namespace {
@@ -17,13 +17,13 @@ namespace {
 constexpr uint32_t kBandGreen = 0x00008000;
 constexpr uint32_t kWhite = 0x00FFFFFF;
 
-const toolkit::Font kButtonFace{"ＭＳ Ｐゴシック", 11.25, false, false};
-const toolkit::Font kSmallButtonFace{"ＭＳ Ｐゴシック", 9.75, false, false};
-const toolkit::Font kSteppingFace{"@ＭＳ Ｐゴシック", 9.75, false, false};
-const toolkit::Font kTitleFace{"Arial", 14.25, false, false};
-const toolkit::Font kHeadingFace{"ＭＳ Ｐゴシック", 12, true, false};
-const toolkit::Font kNumberFace{"Arial", 9, false, false};
-const toolkit::Font kWindowDefaultFace{"ＭＳ Ｐゴシック", 9, false, false};
+const ports::Font kButtonFace{"ＭＳ Ｐゴシック", 11.25, false, false};
+const ports::Font kSmallButtonFace{"ＭＳ Ｐゴシック", 9.75, false, false};
+const ports::Font kSteppingFace{"@ＭＳ Ｐゴシック", 9.75, false, false};
+const ports::Font kTitleFace{"Arial", 14.25, false, false};
+const ports::Font kHeadingFace{"ＭＳ Ｐゴシック", 12, true, false};
+const ports::Font kNumberFace{"Arial", 9, false, false};
+const ports::Font kWindowDefaultFace{"ＭＳ Ｐゴシック", 9, false, false};
 
 constexpr float kHeadingLefts[6] = {120, 750, 1350, 1950, 2550, 3150};
 
@@ -31,7 +31,7 @@ QString ElementName(const char* array, int index) {
   return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(index);
 }
 
-toolkit::Label* NewLabel(QWidget* parent, const QString& name, const toolkit::Font& font,
+toolkit::Label* NewLabel(QWidget* parent, const QString& name, const ports::Font& font,
                          uint32_t color, float left, float top, float width, float height) {
   auto* label = new toolkit::Label(parent);
   label->setObjectName(name);
@@ -43,7 +43,7 @@ toolkit::Label* NewLabel(QWidget* parent, const QString& name, const toolkit::Fo
 }
 
 toolkit::CommandButton* NewButton(QWidget* parent, const char* name, const std::string& caption,
-                                  const toolkit::Font& font, const std::string& toolTip, float left,
+                                  const ports::Font& font, const std::string& toolTip, float left,
                                   float top, float width, float height) {
   auto* button = new toolkit::CommandButton(parent, caption, font);
   button->setObjectName(name);
@@ -58,7 +58,7 @@ void frmSovaki::CreateControls() {
   QWidget* client = Client();
 
   for (int i = 0; i < 42; ++i) {
-    lblHN[i] = NewLabel(client, ElementName("lblHN", i), kNumberFace, toolkit::kSystemWindowText, 0,
+    lblHN[i] = NewLabel(client, ElementName("lblHN", i), kNumberFace, ports::kSystemWindowText, 0,
                         0, 615, 495);
   }
   for (int i = 0; i < 42; ++i) {
@@ -68,7 +68,7 @@ void frmSovaki::CreateControls() {
     const float left = i == 0 ? 240 : 0;
     const float top = i == 0 ? 1440 : 0;
     lblSY[i] = NewLabel(client, ElementName("lblSY", i), kWindowDefaultFace,
-                        toolkit::kSystemWindowText, left, top, 855, 375);
+                        ports::kSystemWindowText, left, top, 855, 375);
   }
   for (int i = 0; i < 6; ++i) {
     lblRY[i] =

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "mainwindow/frm_sovaki.h"
-#include "toolkit/error.h"
-#include "toolkit/round_half_even.h"
+#include "ports/error.h"
+#include "ports/round_half_even.h"
 
 namespace sovaki {
 namespace {
@@ -12,22 +12,22 @@ namespace {
 // The tooltip names the mode the next press of the button brings.
 constexpr std::array<const char*, 3> kNextModeToolTips = {"日本語表示", "英語表示", "非表示"};
 
-constexpr uint32_t kFontDialogFlags = toolkit::kCfScreenFonts | toolkit::kCfScriptsOnly |
-                                      toolkit::kCfLimitSize | toolkit::kCfForceFontExist |
-                                      toolkit::kCfScalableOnly | toolkit::kCfTrueTypeOnly;
+constexpr uint32_t kFontDialogFlags = ports::kCfScreenFonts | ports::kCfScriptsOnly |
+                                      ports::kCfLimitSize | ports::kCfForceFontExist |
+                                      ports::kCfScalableOnly | ports::kCfTrueTypeOnly;
 static_assert(kFontDialogFlags == 467969);
 
 // Opens the font dialog on the source's face, size and style, with the size
 // locked to the source's; throws when the dialog is cancelled.
-toolkit::Font AskFont(toolkit::FontDialog& dialog, const toolkit::Label& source) {
-  const toolkit::Font& initial = source.Font();
-  toolkit::Font shown = initial;
+ports::Font AskFont(ports::FontDialog& dialog, const toolkit::Label& source) {
+  const ports::Font& initial = source.Font();
+  ports::Font shown = initial;
   shown.Size = static_cast<float>(initial.Size);
-  const auto size = static_cast<int16_t>(toolkit::RoundHalfEven(initial.Size));
+  const auto size = static_cast<int16_t>(ports::RoundHalfEven(initial.Size));
   return dialog.ShowFont(shown, size, size, kFontDialogFlags);
 }
 
-void ApplyFace(toolkit::Label& target, const toolkit::Font& chosen) {
+void ApplyFace(toolkit::Label& target, const ports::Font& chosen) {
   target.SetFontName(chosen.Name);
   target.SetFontBold(chosen.Bold);
   target.SetFontItalic(chosen.Italic);
@@ -55,20 +55,20 @@ void frmSovaki::SetShowHolidays(bool show) {
 
 void frmSovaki::ChooseNumberFont() {
   try {
-    const toolkit::Font chosen = AskFont(services_.FontDialog, *lblHN[0]);
+    const ports::Font chosen = AskFont(services_.FontDialog, *lblHN[0]);
     for (toolkit::Label* target : lblHN) ApplyFace(*target, chosen);
     ApplyFace(*lblNen, chosen);
     ApplyFace(*lblGetu, chosen);
-  } catch (const toolkit::Error&) {
+  } catch (const ports::Error&) {
     // Cancelled or failed: whatever was applied before stays.
   }
 }
 
 void frmSovaki::ChooseHeadingFont() {
   try {
-    const toolkit::Font chosen = AskFont(services_.FontDialog, *lblRY[0]);
+    const ports::Font chosen = AskFont(services_.FontDialog, *lblRY[0]);
     for (toolkit::Label* target : lblRY) ApplyFace(*target, chosen);
-  } catch (const toolkit::Error&) {
+  } catch (const ports::Error&) {
     // Cancelled or failed: whatever was applied before stays.
   }
 }
@@ -77,10 +77,10 @@ void frmSovaki::ChooseBackColor() {
   try {
     // Opened on the colour in use, so that confirming at once changes
     // nothing (opened on black, it would hide the numbers).
-    SetBackColor(services_.ColorDialog.ShowColor(BackColor(), toolkit::kCcFullOpen));
+    SetBackColor(services_.ColorDialog.ShowColor(BackColor(), ports::kCcFullOpen));
     // Today's mark keeps its contrast with the new colour.
     ShowDays();
-  } catch (const toolkit::Error&) {
+  } catch (const ports::Error&) {
     // Cancelled: the colour stays.
   }
 }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "toolkit/round_half_even.h"
+#include "ports/round_half_even.h"
 
 namespace sovaki {
 
-using toolkit::RoundHalfEven;
+using ports::RoundHalfEven;
 
 namespace {
 

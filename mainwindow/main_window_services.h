@@ -7,16 +7,16 @@
 #include <functional>
 
 #include "about/sys_info.h"
-#include "toolkit/clock.h"
-#include "toolkit/color_dialog.h"
-#include "toolkit/font_dialog.h"
+#include "ports/clock.h"
+#include "ports/color_dialog.h"
+#include "ports/font_dialog.h"
 
 namespace sovaki {
 
 struct MainWindowServices {
-  const toolkit::Clock& Clock;
-  toolkit::FontDialog& FontDialog;
-  toolkit::ColorDialog& ColorDialog;
+  const ports::Clock& Clock;
+  ports::FontDialog& FontDialog;
+  ports::ColorDialog& ColorDialog;
   // Prints the sheet of a year with the given weekday-name mode, holidays
   // red or not.
   std::function<void(int16_t year, int16_t weekdayMode, bool showHolidays)> PrintYear;

@@ -10,7 +10,7 @@
 namespace sovaki {
 
 void frmSovaki::LoadSteps() {
-  const toolkit::LocalDate date = services_.Clock.Today();
+  const ports::LocalDate date = services_.Clock.Today();
   const YearMonth today = ClampToTableRange({date.Year, date.Month, date.Day});
   state_.CurYear = today.Year;
   state_.CurMonth = today.Month;

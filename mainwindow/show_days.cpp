@@ -7,7 +7,7 @@
 #include "calendar/day_description.h"
 #include "mainwindow/frm_sovaki.h"
 #include "mainwindow/today_mark.h"
-#include "toolkit/color.h"
+#include "toolkit/qt_color.h"
 
 namespace sovaki {
 
@@ -16,7 +16,7 @@ void frmSovaki::ShowDays() {
 }
 
 void frmSovaki::ShowDays(const MonthGrid& grid) {
-  const toolkit::LocalDate date = services_.Clock.Today();
+  const ports::LocalDate date = services_.Clock.Today();
   const std::optional<std::size_t> today = TodayCellIndex(grid, {date.Year, date.Month, date.Day});
   const uint32_t markColor = TodayMarkColor(toolkit::FromQColor(toolkit::ToQColor(BackColor())));
 

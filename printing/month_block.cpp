@@ -17,13 +17,13 @@ struct WeekdayNameSlot {
 };
 using WeekdayNameSlots = std::array<WeekdayNameSlot, 32>;  // by day, 1..31
 
-void PrintAt(toolkit::Printer& printer, double x, double y, const std::string& text) {
+void PrintAt(ports::Printer& printer, double x, double y, const std::string& text) {
   printer.SetCurrentX(x);
   printer.SetCurrentY(y);
   printer.Print(text, false);
 }
 
-void PrintHeadings(toolkit::Printer& printer, int month, BlockOrigin block) {
+void PrintHeadings(ports::Printer& printer, int month, BlockOrigin block) {
   printer.SetFontName(std::string(kArial));
   printer.SetFontSize(kMonthNumberSize);
   printer.SetForeColor(kMonthNumberColor);
@@ -43,7 +43,7 @@ void PrintHeadings(toolkit::Printer& printer, int month, BlockOrigin block) {
 
 // The grid's cells hold the days in day order, so walking the cells walks
 // days 1..31.
-void PrintDayNumbers(toolkit::Printer& printer, const MonthGrid& grid, BlockOrigin block,
+void PrintDayNumbers(ports::Printer& printer, const MonthGrid& grid, BlockOrigin block,
                      int16_t weekdayMode, WeekdayNameSlots& slots) {
   const int16_t size = DayNumberSize(weekdayMode);
   for (int16_t q = 0; q < static_cast<int16_t>(grid.Cells.size()); ++q) {
@@ -63,7 +63,7 @@ void PrintDayNumbers(toolkit::Printer& printer, const MonthGrid& grid, BlockOrig
   }
 }
 
-void PrintWeekdayNames(toolkit::Printer& printer, const MonthGrid& grid,
+void PrintWeekdayNames(ports::Printer& printer, const MonthGrid& grid,
                        const WeekdayNameSlots& slots) {
   printer.SetFontName(std::string(kGothic));
   printer.SetFontSize(kWeekdayNameSize);
@@ -78,7 +78,7 @@ void PrintWeekdayNames(toolkit::Printer& printer, const MonthGrid& grid,
 
 }  // namespace
 
-void PrintMonthBlock(toolkit::Printer& printer, const MonthGrid& grid, int16_t weekdayMode) {
+void PrintMonthBlock(ports::Printer& printer, const MonthGrid& grid, int16_t weekdayMode) {
   const BlockOrigin block = BlockOriginOf(grid.Month);
   PrintHeadings(printer, grid.Month, block);
   // Every day number goes out before any weekday name.

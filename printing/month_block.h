@@ -6,10 +6,10 @@
 #include <cstdint>
 
 #include "calendar/calendar.h"
-#include "toolkit/printer.h"
+#include "ports/printer.h"
 
 namespace sovaki::printing {
 
-void PrintMonthBlock(toolkit::Printer& printer, const MonthGrid& grid, int16_t weekdayMode);
+void PrintMonthBlock(ports::Printer& printer, const MonthGrid& grid, int16_t weekdayMode);
 
 }  // namespace sovaki::printing

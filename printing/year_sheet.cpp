@@ -5,11 +5,11 @@
 
 #include "calendar/calendar.h"
 #include "calendar/holidays.h"
+#include "ports/error.h"
+#include "ports/round_half_even.h"
 #include "printing/month_block.h"
 #include "printing/sheet_layout.h"
 #include "printing/sheet_text.h"
-#include "toolkit/error.h"
-#include "toolkit/round_half_even.h"
 
 namespace sovaki::printing {
 namespace {
@@ -18,16 +18,16 @@ namespace {
 // the driver, and the print-to-file box hidden where the dialog can hide it:
 // on Windows. Elsewhere the dialog keeps print to file (PDF), the only way
 // to print on a machine without a print queue.
-constexpr uint32_t kPrintDialogFlags = toolkit::kPdNoSelection | toolkit::kPdNoPageNums |
-                                       toolkit::kPdUseDevModeCopiesAndCollate |
-                                       toolkit::kPdHidePrintToFile;
+constexpr uint32_t kPrintDialogFlags = ports::kPdNoSelection | ports::kPdNoPageNums |
+                                       ports::kPdUseDevModeCopiesAndCollate |
+                                       ports::kPdHidePrintToFile;
 static_assert(kPrintDialogFlags == 1310732);
 
 // An empty line starts the document and its page; the position it moves to
 // is put back.
-void OpenPage(toolkit::Printer& printer) {
-  const auto x = static_cast<int16_t>(toolkit::RoundHalfEven(printer.CurrentX()));
-  const auto y = static_cast<int16_t>(toolkit::RoundHalfEven(printer.CurrentY()));
+void OpenPage(ports::Printer& printer) {
+  const auto x = static_cast<int16_t>(ports::RoundHalfEven(printer.CurrentX()));
+  const auto y = static_cast<int16_t>(ports::RoundHalfEven(printer.CurrentY()));
   printer.Print("", true);
   printer.SetCurrentX(x);
   printer.SetCurrentY(y);
@@ -35,13 +35,13 @@ void OpenPage(toolkit::Printer& printer) {
 
 // Only the vertical position allows for the printer's unprintable margin,
 // which is known once the page has begun.
-void SetOrigin(toolkit::Printer& printer) {
-  const int32_t offset = printer.GetDeviceCaps(printer.hDC(), toolkit::kPhysicalOffsetY);
+void SetOrigin(ports::Printer& printer) {
+  const int32_t offset = printer.GetDeviceCaps(printer.hDC(), ports::kPhysicalOffsetY);
   printer.SetScaleTop(ScaleTopFor(printer.TwipsPerPixelY(), offset));
   printer.SetScaleLeft(kScaleLeft);
 }
 
-void PrintHeading(toolkit::Printer& printer, int16_t year) {
+void PrintHeading(ports::Printer& printer, int16_t year) {
   printer.SetForeColor(kHeadingColor);
   printer.SetFontName(std::string(kPropGothic));
   printer.SetFontSize(kHeadingSize);
@@ -52,21 +52,21 @@ void PrintHeading(toolkit::Printer& printer, int16_t year) {
 
 // Without a word the user would take the sheet for printed; the reason is
 // the one the printer or the file system gave.
-void ReportNotPrinted(toolkit::MessageBox& messageBox, const std::string& reason) {
+void ReportNotPrinted(ports::MessageBox& messageBox, const std::string& reason) {
   messageBox.Show("印刷できませんでした。\n\n" + reason, "Sovaki");
 }
 
 }  // namespace
 
-void PrintYearSheet(toolkit::PrintDialog& dialog, toolkit::Printer& printer,
-                    toolkit::MessageBox& messageBox, int16_t year, int16_t weekdayMode,
+void PrintYearSheet(ports::PrintDialog& dialog, ports::Printer& printer,
+                    ports::MessageBox& messageBox, int16_t year, int16_t weekdayMode,
                     bool showHolidays) {
   try {
     printer.SetFontTransparent(true);
     dialog.ShowPrinter(kPrintDialogFlags);
     // Whatever paper the dialog chose, the sheet is A4 portrait.
-    printer.SetPaperSize(toolkit::kPaperA4);
-    printer.SetOrientation(toolkit::kOrientationPortrait);
+    printer.SetPaperSize(ports::kPaperA4);
+    printer.SetOrientation(ports::kOrientationPortrait);
     OpenPage(printer);
     SetOrigin(printer);
     PrintHeading(printer, year);
@@ -78,8 +78,8 @@ void PrintYearSheet(toolkit::PrintDialog& dialog, toolkit::Printer& printer,
     printer.EndDoc();
   } catch (const std::exception& error) {
     printer.Abort();
-    const auto* toolkitError = dynamic_cast<const toolkit::Error*>(&error);
-    if (!toolkitError || toolkitError->Number() != toolkit::kCancelError) {
+    const auto* toolkitError = dynamic_cast<const ports::Error*>(&error);
+    if (!toolkitError || toolkitError->Number() != ports::kCancelError) {
       ReportNotPrinted(messageBox, error.what());
     }
   }

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "toolkit/message_box.h"
-#include "toolkit/print_dialog.h"
-#include "toolkit/printer.h"
+#include "ports/message_box.h"
+#include "ports/print_dialog.h"
+#include "ports/printer.h"
 
 namespace sovaki::printing {
 
@@ -18,8 +18,8 @@ namespace sovaki::printing {
 // dialog (the printer refusing the job, a file that cannot be written) throws
 // the document away, so no half sheet is printed, and then tells the user in
 // one message that the sheet was not printed, and why.
-void PrintYearSheet(toolkit::PrintDialog& dialog, toolkit::Printer& printer,
-                    toolkit::MessageBox& messageBox, int16_t year, int16_t weekdayMode,
+void PrintYearSheet(ports::PrintDialog& dialog, ports::Printer& printer,
+                    ports::MessageBox& messageBox, int16_t year, int16_t weekdayMode,
                     bool showHolidays = false);
 
 }  // namespace sovaki::printing

@@ -6,7 +6,7 @@
 
 namespace sovaki::toolkit {
 
-CommandButton::CommandButton(QWidget* parent, const std::string& caption, const toolkit::Font& font)
+CommandButton::CommandButton(QWidget* parent, const std::string& caption, const ports::Font& font)
     : QPushButton(QString::fromStdString(caption), parent),
       Control(static_cast<QWidget&>(*this)),
       font_(font),
@@ -59,7 +59,7 @@ void CommandButton::paintEvent(QPaintEvent*) {
   painter.setPen(
       palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
   QRect area = rect();
-  if (IsVerticalFace(font_.Name)) {
+  if (ports::IsVerticalFace(font_.Name)) {
     painter.translate(0, height());
     painter.rotate(-90);
     area = QRect(0, 0, height(), width());

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "toolkit/control.h"
-#include "toolkit/font.h"
+#include "toolkit/qt_font.h"
 
 namespace sovaki::toolkit {
 
@@ -17,7 +17,7 @@ class CommandButton final : public QPushButton, public Control {
   Q_OBJECT
 
  public:
-  CommandButton(QWidget* parent, const std::string& caption, const toolkit::Font& font);
+  CommandButton(QWidget* parent, const std::string& caption, const ports::Font& font);
 
   std::function<void()> Click;
 
@@ -33,7 +33,7 @@ class CommandButton final : public QPushButton, public Control {
   // window; like a click, it does nothing while the button is disabled.
   void AddKey(const QKeySequence& key);
 
-  const toolkit::Font& Font() const { return font_; }
+  const ports::Font& Font() const { return font_; }
   void SetFontSize(double points);
 
   // Enter presses the default button of its window, Escape its cancel
@@ -45,7 +45,7 @@ class CommandButton final : public QPushButton, public Control {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  toolkit::Font font_;
+  ports::Font font_;
   QFont qfont_;
 };
 

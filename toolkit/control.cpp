@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <string>
 
-#include "toolkit/error.h"
+#include "ports/error.h"
 #include "toolkit/twips.h"
 
 namespace sovaki::toolkit {
@@ -11,8 +11,8 @@ namespace {
 
 void RequireNotNegative(float twips, const char* property) {
   if (twips < 0) {
-    throw Error(kInvalidPropertyValue,
-                std::string("invalid property value: ") + property + " " + std::to_string(twips));
+    throw ports::Error(ports::kInvalidPropertyValue, std::string("invalid property value: ") +
+                                                         property + " " + std::to_string(twips));
   }
 }
 

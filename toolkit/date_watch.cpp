@@ -12,7 +12,7 @@ constexpr qint64 kPastMidnightMs = 100;
 
 }  // namespace
 
-DateWatch::DateWatch(const Clock& clock, QObject* parent)
+DateWatch::DateWatch(const ports::Clock& clock, QObject* parent)
     : QObject(parent), clock_(clock), seen_(clock.Today()), timer_(this) {
   timer_.setSingleShot(true);
   timer_.setTimerType(Qt::CoarseTimer);
@@ -21,7 +21,7 @@ DateWatch::DateWatch(const Clock& clock, QObject* parent)
 }
 
 void DateWatch::Check() {
-  const LocalDate today = clock_.Today();
+  const ports::LocalDate today = clock_.Today();
   const bool changed =
       today.Year != seen_.Year || today.Month != seen_.Month || today.Day != seen_.Day;
   seen_ = today;

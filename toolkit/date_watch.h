@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "toolkit/clock.h"
+#include "ports/clock.h"
 
 namespace sovaki::toolkit {
 
@@ -20,7 +20,7 @@ class DateWatch final : public QObject {
   Q_OBJECT
 
  public:
-  DateWatch(const Clock& clock, QObject* parent);
+  DateWatch(const ports::Clock& clock, QObject* parent);
 
   // Raised once for each change of the clock's date.
   std::function<void()> Changed;
@@ -31,8 +31,8 @@ class DateWatch final : public QObject {
  private:
   void Arm();
 
-  const Clock& clock_;
-  LocalDate seen_;
+  const ports::Clock& clock_;
+  ports::LocalDate seen_;
   QTimer timer_;
 };
 

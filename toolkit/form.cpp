@@ -10,9 +10,9 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "ports/error.h"
 #include "toolkit/accessibility.h"
-#include "toolkit/color.h"
-#include "toolkit/error.h"
+#include "toolkit/qt_color.h"
 #include "toolkit/twips.h"
 
 namespace sovaki::toolkit {
@@ -184,7 +184,8 @@ void Form::RaiseResize() {
 }
 
 void Form::RequireSizable() const {
-  if (isMinimized()) throw Error(kInvalidInCurrentState, "a minimised window cannot be sized");
+  if (isMinimized())
+    throw ports::Error(ports::kInvalidInCurrentState, "a minimised window cannot be sized");
 }
 
 }  // namespace sovaki::toolkit

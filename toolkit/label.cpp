@@ -6,7 +6,7 @@
 
 #include "toolkit/accessibility.h"
 #include "toolkit/bold_text.h"
-#include "toolkit/color.h"
+#include "toolkit/qt_color.h"
 
 namespace sovaki::toolkit {
 
@@ -31,7 +31,7 @@ void Label::SetForeColor(uint32_t color) {
   update();
 }
 
-void Label::SetFont(const toolkit::Font& font) {
+void Label::SetFont(const ports::Font& font) {
   font_ = font;
   FontChanged();
 }

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "toolkit/control.h"
-#include "toolkit/font.h"
+#include "toolkit/qt_font.h"
 
 namespace sovaki::toolkit {
 
@@ -26,8 +26,8 @@ class Label final : public QWidget, public Control {
   uint32_t ForeColor() const { return foreColor_; }
   void SetForeColor(uint32_t color);
 
-  const toolkit::Font& Font() const { return font_; }
-  void SetFont(const toolkit::Font& font);
+  const ports::Font& Font() const { return font_; }
+  void SetFont(const ports::Font& font);
   void SetFontName(const std::string& name);
   void SetFontSize(double points);
   void SetFontBold(bool bold);
@@ -58,7 +58,7 @@ class Label final : public QWidget, public Control {
   std::string description_;
   QString text_;
   uint32_t foreColor_ = 0;
-  toolkit::Font font_;
+  ports::Font font_;
   QFont qfont_;
   bool centred_ = false;
   std::optional<uint32_t> frameColor_;

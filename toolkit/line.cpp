@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "toolkit/color.h"
+#include "toolkit/qt_color.h"
 #include "toolkit/twips.h"
 
 namespace sovaki::toolkit {

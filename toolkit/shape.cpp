@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "toolkit/color.h"
+#include "toolkit/qt_color.h"
 
 namespace sovaki::toolkit {
 

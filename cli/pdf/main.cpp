@@ -18,24 +18,24 @@
 
 #include "calendar/calendar.h"
 #include "cli/output.h"
+#include "platform/qt/font_setup.h"
+#include "platform/qt/qt_printer.h"
+#include "ports/message_box.h"
+#include "ports/print_dialog.h"
 #include "printing/year_sheet.h"
-#include "toolkit/message_box.h"
-#include "toolkit/print_dialog.h"
-#include "toolkit/qt/font_setup.h"
-#include "toolkit/qt/qt_printer.h"
 
 namespace sovaki::cli {
 namespace {
 
 // The command line has chosen the file already; there is nothing to ask.
-class NoPrintDialog final : public toolkit::PrintDialog {
+class NoPrintDialog final : public ports::PrintDialog {
  public:
   void ShowPrinter(uint32_t) override {}
 };
 
 // What the window would show in a message box goes to standard error, on
 // one line.
-class MessageToStandardError final : public toolkit::MessageBox {
+class MessageToStandardError final : public ports::MessageBox {
  public:
   void Show(const std::string& text, const std::string&) override {
     std::string line;
@@ -72,7 +72,7 @@ int Run(int16_t year, int16_t weekdayMode, bool holidays, const std::string& pat
       return Fail("cannot make room for the sheet", 1);
     }
     // The title the window gives the same sheet.
-    toolkit::QtPrinter printer(file, QStringLiteral("Sovaki-%1").arg(year));
+    platform::QtPrinter printer(file, QStringLiteral("Sovaki-%1").arg(year));
     NoPrintDialog dialog;
     MessageToStandardError messages;
     printing::PrintYearSheet(dialog, printer, messages, year, weekdayMode, holidays);
@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
                  argv[2], argv[3]);
     return 2;
   }
-  sovaki::InstallFontSubstitutions();
+  sovaki::platform::InstallFontSubstitutions();
   // No window is shown: the offscreen platform needs no display and finds
   // the faces through fontconfig as the window's platform does.
   int qtArgc = 3;

@@ -7,11 +7,11 @@
 #include <map>
 #include <string>
 
-#include "toolkit/registry.h"
+#include "ports/registry.h"
 
 namespace sovaki::fakes {
 
-class FakeRegistry final : public toolkit::Registry {
+class FakeRegistry final : public ports::Registry {
  public:
   void AddKey(const std::string& key) { keys_[key]; }
 
@@ -22,37 +22,37 @@ class FakeRegistry final : public toolkit::Registry {
 
   int OpenKeyCount() const { return static_cast<int>(open_.size()); }
 
-  long OpenKeyForQuery(toolkit::RegistryRoot root, const std::string& subKey,
-                       toolkit::RegistryKey& key) override {
+  long OpenKeyForQuery(ports::RegistryRoot root, const std::string& subKey,
+                       ports::RegistryKey& key) override {
     const auto found = keys_.find(subKey);
-    if (root != toolkit::kHkeyLocalMachine || found == keys_.end()) {
-      return toolkit::kRegistryNotFound;
+    if (root != ports::kHkeyLocalMachine || found == keys_.end()) {
+      return ports::kRegistryNotFound;
     }
     key = nextKey_++;
     open_[key] = &found->second;
-    return toolkit::kRegistrySuccess;
+    return ports::kRegistrySuccess;
   }
 
-  long QueryValue(toolkit::RegistryKey key, const std::string& valueName, std::uint32_t& type,
+  long QueryValue(ports::RegistryKey key, const std::string& valueName, std::uint32_t& type,
                   unsigned char* data, std::uint32_t& size) override {
     const auto opened = open_.find(key);
-    if (opened == open_.end()) return toolkit::kRegistryInvalidHandle;
+    if (opened == open_.end()) return ports::kRegistryInvalidHandle;
     const auto found = opened->second->find(valueName);
-    if (found == opened->second->end()) return toolkit::kRegistryNotFound;
+    if (found == opened->second->end()) return ports::kRegistryNotFound;
     const Value& value = found->second;
     type = value.type;
     const auto needed = static_cast<std::uint32_t>(value.data.size());
     if (needed > size) {
       size = needed;
-      return toolkit::kRegistryMoreData;
+      return ports::kRegistryMoreData;
     }
     std::memcpy(data, value.data.data(), needed);
     size = needed;
-    return toolkit::kRegistrySuccess;
+    return ports::kRegistrySuccess;
   }
 
-  long CloseKey(toolkit::RegistryKey key) override {
-    return open_.erase(key) == 1 ? toolkit::kRegistrySuccess : toolkit::kRegistryInvalidHandle;
+  long CloseKey(ports::RegistryKey key) override {
+    return open_.erase(key) == 1 ? ports::kRegistrySuccess : ports::kRegistryInvalidHandle;
   }
 
  private:
@@ -63,8 +63,8 @@ class FakeRegistry final : public toolkit::Registry {
   using Values = std::map<std::string, Value>;
 
   std::map<std::string, Values> keys_;
-  std::map<toolkit::RegistryKey, Values*> open_;
-  toolkit::RegistryKey nextKey_ = 0x100;
+  std::map<ports::RegistryKey, Values*> open_;
+  ports::RegistryKey nextKey_ = 0x100;
 };
 
 }  // namespace sovaki::fakes

@@ -8,14 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit/error.h"
-#include "toolkit/file_system.h"
-#include "toolkit/message_box.h"
-#include "toolkit/program_starter.h"
+#include "ports/error.h"
+#include "ports/file_system.h"
+#include "ports/message_box.h"
+#include "ports/program_starter.h"
 
 namespace sovaki::fakes {
 
-class FakeFileSystem final : public toolkit::FileSystem {
+class FakeFileSystem final : public ports::FileSystem {
  public:
   std::set<std::string> files;
   // Program name -> its full path on the search path.
@@ -33,18 +33,18 @@ class FakeFileSystem final : public toolkit::FileSystem {
   }
 };
 
-class FakeProgramStarter final : public toolkit::ProgramStarter {
+class FakeProgramStarter final : public ports::ProgramStarter {
  public:
   bool fails = false;
   std::vector<std::string> started;
 
   void Start(const std::string& path) override {
-    if (fails) throw toolkit::Error(toolkit::kFileNotFound, path);
+    if (fails) throw ports::Error(ports::kFileNotFound, path);
     started.push_back(path);
   }
 };
 
-class FakeMessageBox final : public toolkit::MessageBox {
+class FakeMessageBox final : public ports::MessageBox {
  public:
   // Text and title of each message shown.
   std::vector<std::pair<std::string, std::string>> shown;

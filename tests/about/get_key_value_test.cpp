@@ -4,8 +4,8 @@
 #include <string>
 
 #include "about/sys_info.h"
+#include "ports/error.h"
 #include "tests/about/fake_registry.h"
-#include "toolkit/error.h"
 
 namespace sovaki {
 namespace {
@@ -33,14 +33,14 @@ TEST(GetKeyValueTest, ReadsTheValueByItsTypeAndClosesTheKey) {
     bool result;
     std::string keyVal;
   } kCases[] = {
-      {"string", true, Stored{toolkit::kRegSz, "C:\\Tools\\msinfo32.exe\0"s}, true,
+      {"string", true, Stored{ports::kRegSz, "C:\\Tools\\msinfo32.exe\0"s}, true,
        "C:\\Tools\\msinfo32.exe"},
-      {"string cut at its first zero", true, Stored{toolkit::kRegSz, "abc\0def\0"s}, true, "abc"},
-      {"string stored without its zero", true, Stored{toolkit::kRegSz, "abc"}, true, "abc"},
-      {"string of 1023 bytes", true, Stored{toolkit::kRegSz, text1023 + '\0'}, true, text1023},
-      {"string of 1024 bytes", true, Stored{toolkit::kRegSz, text1024 + '\0'}, false, ""},
-      {"number", true, Stored{toolkit::kRegDword, "\x78\x56\x34\x12"s}, true, "305419896"},
-      {"number with the top bit set", true, Stored{toolkit::kRegDword, "\xff\xff\xff\xff"s}, true,
+      {"string cut at its first zero", true, Stored{ports::kRegSz, "abc\0def\0"s}, true, "abc"},
+      {"string stored without its zero", true, Stored{ports::kRegSz, "abc"}, true, "abc"},
+      {"string of 1023 bytes", true, Stored{ports::kRegSz, text1023 + '\0'}, true, text1023},
+      {"string of 1024 bytes", true, Stored{ports::kRegSz, text1024 + '\0'}, false, ""},
+      {"number", true, Stored{ports::kRegDword, "\x78\x56\x34\x12"s}, true, "305419896"},
+      {"number with the top bit set", true, Stored{ports::kRegDword, "\xff\xff\xff\xff"s}, true,
        "4294967295"},
       {"expandable string", true, Stored{kRegExpandSz, "%SystemRoot%\0"s}, false, "before"},
       {"binary", true, Stored{kRegBinary, "C:\\x.exe\0"s}, false, "before"},
@@ -55,7 +55,7 @@ TEST(GetKeyValueTest, ReadsTheValueByItsTypeAndClosesTheKey) {
     if (c.stored) registry.SetValue(kKey, kValue, c.stored->type, c.stored->data);
     std::string keyVal = "before";
 
-    EXPECT_EQ(GetKeyValue(registry, toolkit::kHkeyLocalMachine, kKey, kValue, keyVal), c.result);
+    EXPECT_EQ(GetKeyValue(registry, ports::kHkeyLocalMachine, kKey, kValue, keyVal), c.result);
     EXPECT_EQ(keyVal, c.keyVal);
     EXPECT_EQ(registry.OpenKeyCount(), 0);
   }
@@ -63,11 +63,10 @@ TEST(GetKeyValueTest, ReadsTheValueByItsTypeAndClosesTheKey) {
 
 TEST(GetKeyValueTest, ValueFillingTheBufferWithoutAZeroIsAnErrorAndClosesTheKey) {
   fakes::FakeRegistry registry;
-  registry.SetValue(kKey, kValue, toolkit::kRegSz, std::string(1024, 'c'));
+  registry.SetValue(kKey, kValue, ports::kRegSz, std::string(1024, 'c'));
   std::string keyVal;
 
-  EXPECT_THROW(GetKeyValue(registry, toolkit::kHkeyLocalMachine, kKey, kValue, keyVal),
-               toolkit::Error);
+  EXPECT_THROW(GetKeyValue(registry, ports::kHkeyLocalMachine, kKey, kValue, keyVal), ports::Error);
   EXPECT_EQ(registry.OpenKeyCount(), 0);
 }
 

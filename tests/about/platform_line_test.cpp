@@ -5,7 +5,7 @@
 
 #include <QFontMetrics>
 
-#include "toolkit/font.h"
+#include "toolkit/qt_font.h"
 #include "toolkit/twips.h"
 
 namespace sovaki {

@@ -25,10 +25,8 @@ constexpr char kUnavailable[] = "現時点ではｼｽﾃﾑ情報を使用で�
 
 // One press of the button, on a system arranged by the test.
 struct Launch {
-  void SetToolPath() { registry.SetValue(kPathKey, "PATH", toolkit::kRegSz, kToolPath + "\0"s); }
-  void SetToolFolder() {
-    registry.SetValue(kFolderKey, "MSINFO", toolkit::kRegSz, "C:\\MSInfo\0"s);
-  }
+  void SetToolPath() { registry.SetValue(kPathKey, "PATH", ports::kRegSz, kToolPath + "\0"s); }
+  void SetToolFolder() { registry.SetValue(kFolderKey, "MSINFO", ports::kRegSz, "C:\\MSInfo\0"s); }
   void PutProgramOnPath(const std::string& name) { files.programs[name] = "/usr/bin/" + name; }
 
   void Run() {
@@ -156,10 +154,10 @@ TEST(StartSysInfoTest, ValueOfAnotherTypeCountsAsNotFound) {
   } kCases[] = {
       {"path of another type, folder holding the tool",
        kRegExpandSz,
-       toolkit::kRegSz,
+       ports::kRegSz,
        true,
        {kToolInFolder}},
-      {"path of another type, folder without the tool", kRegBinary, toolkit::kRegSz, false, {}},
+      {"path of another type, folder without the tool", kRegBinary, ports::kRegSz, false, {}},
       {"both of another type", kRegExpandSz, kRegBinary, true, {"/usr/bin/cpu-x"}},
   };
   for (const auto& c : kCases) {
@@ -181,7 +179,7 @@ TEST(StartSysInfoTest, ValueOfAnotherTypeCountsAsNotFound) {
 
 TEST(StartSysInfoTest, UnterminatedValueShowsTheMessage) {
   Launch launch;
-  launch.registry.SetValue(kPathKey, "PATH", toolkit::kRegSz, std::string(1024, 'x'));
+  launch.registry.SetValue(kPathKey, "PATH", ports::kRegSz, std::string(1024, 'x'));
   launch.SetToolFolder();
   launch.files.files.insert(kToolInFolder);
   launch.Run();

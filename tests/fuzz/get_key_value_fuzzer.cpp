@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "about/sys_info.h"
-#include "toolkit/error.h"
+#include "ports/error.h"
 
 namespace {
 
@@ -28,33 +28,32 @@ void Require(bool holds, const char* what) {
   std::abort();
 }
 
-constexpr toolkit::RegistryKey kOpenedKey = 0x1234;
+constexpr ports::RegistryKey kOpenedKey = 0x1234;
 
 long PickResult(FuzzedDataProvider& input) {
-  constexpr long kResults[] = {toolkit::kRegistrySuccess, toolkit::kRegistryNotFound,
-                               toolkit::kRegistryInvalidHandle, toolkit::kRegistryMoreData};
+  constexpr long kResults[] = {ports::kRegistrySuccess, ports::kRegistryNotFound,
+                               ports::kRegistryInvalidHandle, ports::kRegistryMoreData};
   const auto i = input.ConsumeIntegralInRange<size_t>(0, std::size(kResults));
   return i < std::size(kResults) ? kResults[i] : input.ConsumeIntegral<long>();
 }
 
-class FuzzedRegistry final : public toolkit::Registry {
+class FuzzedRegistry final : public ports::Registry {
  public:
   explicit FuzzedRegistry(FuzzedDataProvider& input) : input_(input) {}
 
-  long OpenKeyForQuery(toolkit::RegistryRoot, const std::string&,
-                       toolkit::RegistryKey& key) override {
+  long OpenKeyForQuery(ports::RegistryRoot, const std::string&, ports::RegistryKey& key) override {
     Require(!opened_, "a key opened twice");
     opened_ = true;
     openResult_ = PickResult(input_);
     // On failure the key may hold anything.
-    key = openResult_ == toolkit::kRegistrySuccess ? kOpenedKey
-                                                   : input_.ConsumeIntegral<toolkit::RegistryKey>();
+    key = openResult_ == ports::kRegistrySuccess ? kOpenedKey
+                                                 : input_.ConsumeIntegral<ports::RegistryKey>();
     return openResult_;
   }
 
-  long QueryValue(toolkit::RegistryKey key, const std::string&, std::uint32_t& type,
+  long QueryValue(ports::RegistryKey key, const std::string&, std::uint32_t& type,
                   unsigned char* data, std::uint32_t& size) override {
-    Require(openResult_ == toolkit::kRegistrySuccess && key == kOpenedKey && closes_ == 0,
+    Require(openResult_ == ports::kRegistrySuccess && key == kOpenedKey && closes_ == 0,
             "a value queried on a key not open");
     Require(!queried_, "a value queried twice");
     queried_ = true;
@@ -70,11 +69,11 @@ class FuzzedRegistry final : public toolkit::Registry {
     const bool fits = value.size() <= capacity;
     // A true registry reports data that do not fit; a false one may say
     // anything.
-    queryResult_ = input_.ConsumeBool() && !fits ? toolkit::kRegistryMoreData : PickResult(input_);
+    queryResult_ = input_.ConsumeBool() && !fits ? ports::kRegistryMoreData : PickResult(input_);
 
     type = input_.ConsumeBool() ? input_.ConsumeIntegral<std::uint32_t>()
-                                : input_.PickValueInArray({toolkit::kRegSz, toolkit::kRegDword});
-    if (queryResult_ == toolkit::kRegistrySuccess || input_.ConsumeBool()) {
+                                : input_.PickValueInArray({ports::kRegSz, ports::kRegDword});
+    if (queryResult_ == ports::kRegistrySuccess || input_.ConsumeBool()) {
       std::copy_n(value.begin(), std::min<std::size_t>(value.size(), capacity), data);
     } else {
       std::memset(data, input_.ConsumeIntegral<unsigned char>(), capacity);
@@ -86,14 +85,14 @@ class FuzzedRegistry final : public toolkit::Registry {
     return queryResult_;
   }
 
-  long CloseKey(toolkit::RegistryKey key) override {
-    Require(openResult_ == toolkit::kRegistrySuccess && key == kOpenedKey,
+  long CloseKey(ports::RegistryKey key) override {
+    Require(openResult_ == ports::kRegistrySuccess && key == kOpenedKey,
             "a key closed that was not opened");
     ++closes_;
-    return toolkit::kRegistrySuccess;
+    return ports::kRegistrySuccess;
   }
 
-  bool Opened() const { return openResult_ == toolkit::kRegistrySuccess; }
+  bool Opened() const { return openResult_ == ports::kRegistrySuccess; }
   bool Queried() const { return queried_; }
   long QueryResult() const { return queryResult_; }
   int Closes() const { return closes_; }
@@ -123,13 +122,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bool result = false;
   bool threw = false;
   try {
-    result = GetKeyValue(registry, toolkit::kHkeyLocalMachine, "SOFTWARE\\Sovaki", "Value", keyVal);
-  } catch (const toolkit::Error&) {
+    result = GetKeyValue(registry, ports::kHkeyLocalMachine, "SOFTWARE\\Sovaki", "Value", keyVal);
+  } catch (const ports::Error&) {
     threw = true;
   }
 
   Require(registry.Closes() == (registry.Opened() ? 1 : 0), "an opened key not closed once");
-  if (!registry.Opened() || registry.QueryResult() != toolkit::kRegistrySuccess) {
+  if (!registry.Opened() || registry.QueryResult() != ports::kRegistrySuccess) {
     Require(!threw && !result && keyVal.empty(), "a failed look-up not reported as failed");
     return 0;
   }
@@ -142,11 +141,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   switch (registry.Type()) {
-    case toolkit::kRegSz:
+    case ports::kRegSz:
       Require(!threw && result, "a readable value refused");
       Require(keyVal == std::string(buffer.begin(), zero), "a string misread");
       break;
-    case toolkit::kRegDword:
+    case ports::kRegDword:
       Require(!threw && result, "a readable value refused");
       Require(keyVal == std::to_string(buffer[0] | buffer[1] << 8 | buffer[2] << 16 |
                                        std::uint32_t{buffer[3]} << 24),

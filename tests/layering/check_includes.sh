@@ -3,17 +3,19 @@
 # tree) and fails when one runs against the direction of the folders'
 # dependencies:
 #
-#   app/ ──> mainwindow/ ──> about/ ──> toolkit/
-#              └──> calendar/, toolkit/
-#   app/ ──> printing/ ──> calendar/, toolkit/
-#   cli/ ──> calendar/, printing/, toolkit/
+#   app/ ──> mainwindow/ ──> about/ ──> toolkit/ ──> ports/
+#              └──> calendar/, toolkit/, ports/
+#   app/ ──> printing/ ──> calendar/, ports/
+#   app/ ──> platform/qt/, platform/windows/ ──> platform/, toolkit/, ports/
+#   cli/ ──> calendar/;  cli/pdf/ ──> cli/, printing/, platform/qt/, ports/
 #
-# calendar/ needs nothing but the standard library, so it includes no Qt and
-# no header of any other library. The platform's implementations of the
-# toolkit's services (toolkit/qt/, toolkit/windows/) are picked in app/
-# alone; tests and benchmarks pick them too, and so does the command-line
-# program's PDF output (cli/pdf/, a program of its own), which prints
-# the sheet without a window. Each broken arrow is printed as FILE:LINE.
+# ports/ holds the interfaces of the platform's services, and with calendar/
+# and printing/ needs nothing but the standard library: they include no Qt
+# and no header of any other library. The platform's implementations
+# (platform/qt/, platform/windows/) are picked in app/ alone; tests and
+# benchmarks pick them too, and so does the command-line program's PDF
+# output (cli/pdf/, a program of its own), which prints the sheet without a
+# window. Each broken arrow is printed as FILE:LINE.
 #
 #   tests/layering/check_includes.sh [ROOT]
 set -euo pipefail
@@ -21,20 +23,28 @@ set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/../.." && pwd)}
 cd "$root"
 
-# The folders each folder may include, besides its own. tests/ and bench/
-# may include anything.
+# The folders each folder may include, besides its own. A folder with a
+# sub-folder of its own here (cli/pdf/, platform/qt/) is a room apart: what
+# holds for the parent does not hold for it. tests/ and bench/ may include
+# anything.
 declare -A allowed=(
   [calendar]=""
-  [toolkit]=""
-  [about]="toolkit"
-  [printing]="calendar toolkit"
-  [mainwindow]="about calendar toolkit"
-  [app]="mainwindow about printing calendar toolkit"
-  [cli]="calendar printing toolkit"
+  [ports]=""
+  [toolkit]="ports"
+  [platform]="ports"
+  [platform/qt]="platform toolkit ports"
+  [platform/windows]="platform ports"
+  [about]="toolkit ports"
+  [printing]="calendar ports"
+  [mainwindow]="about calendar toolkit ports"
+  [app]="mainwindow about printing calendar toolkit ports platform platform/qt platform/windows"
+  [cli]="calendar"
+  [cli/pdf]="cli calendar printing ports platform/qt"
   [tests]="*"
   [bench]="*"
 )
-implementations="toolkit/qt toolkit/windows"
+# The folders that may include nothing but the standard library.
+standard_only="calendar ports printing"
 
 broken=0
 files=0
@@ -50,29 +60,33 @@ contains() {  # WORD LIST...
   return 1
 }
 
-# May FILE include the implementation header TARGET?
-may_include_implementation() {
-  local file=$1 target=$2 folder=${1%%/*} impl
-  case $folder in app | tests | bench) return 0 ;; esac
-  if [ "$folder" = cli ]; then
-    case $file in cli/pdf/*) return 0 ;; esac
-  fi
-  for impl in $implementations; do
-    # An implementation includes its own headers.
-    [[ $target == "$impl/"* && $file == "$impl/"* ]] && return 0
+# The room of PATH: its first folder, or, where that folder has rooms of its
+# own among the arrows (cli/pdf/, platform/qt/), its first two folders, so
+# that a new sub-folder there has no place until it is given one.
+room_of() {
+  local path=$1 room=${1%%/*} rest key
+  rest=${path#*/}
+  [[ $rest == */* ]] || { echo "$room"; return; }
+  for key in "${!allowed[@]}"; do
+    if [[ $key == "$room/"* ]]; then
+      echo "$room/${rest%%/*}"
+      return
+    fi
   done
-  return 1
+  echo "$room"
 }
 
 while IFS= read -r -d '' file; do
   file=${file#./}
-  folder=${file%%/*}
-  [ "$folder" = "$file" ] && continue  # nothing at the top level includes anything
+  [[ $file == */* ]] || continue  # nothing at the top level includes anything
+  folder=$(room_of "$file")
   files=$((files + 1))
   if [ -z "${allowed[$folder]+set}" ]; then
     report "$file" 1 "the folder $folder/ has no place among the arrows; give it one in $0"
     continue
   fi
+  # shellcheck disable=SC2086  # the list is words
+  contains "$folder" $standard_only && strict=1 || strict=0
   line=0
   while IFS= read -r text; do
     line=$((line + 1))
@@ -81,26 +95,24 @@ while IFS= read -r -d '' file; do
     target=${BASH_REMATCH[2]}
     if [ "$quote" = "<" ]; then
       # Standard C++ headers are one lower-case word: <cstdint>, <string_view>.
-      if [ "$folder" = calendar ] && ! [[ $target =~ ^[a-z_]+$ ]]; then
-        report "$file" "$line" "calendar/ needs only the standard library, not <$target>"
+      if [ "$strict" = 1 ] && ! [[ $target =~ ^[a-z_]+$ ]]; then
+        report "$file" "$line" "$folder/ needs only the standard library, not <$target>"
       fi
       continue
     fi
     [[ $target == */* ]] || continue  # beside the including file
-    to=${target%%/*}
+    to=$(room_of "$target")
     if [ -z "${allowed[$to]+set}" ]; then
-      [ "$folder" = calendar ] && report "$file" "$line" "calendar/ may not include \"$target\""
+      [ "$strict" = 1 ] && report "$file" "$line" "$folder/ may not include \"$target\""
       continue  # another library's header, wanted where it is
     fi
-    for impl in $implementations; do
-      if [[ $target == "$impl/"* ]] && ! may_include_implementation "$file" "$target"; then
-        report "$file" "$line" "only app/ picks the platform's implementations: \"$target\""
-      fi
-    done
     [ "$to" = "$folder" ] && continue
     # shellcheck disable=SC2086  # the lists are words
     if [ "${allowed[$folder]}" != "*" ] && ! contains "$to" ${allowed[$folder]}; then
-      report "$file" "$line" "$folder/ may not include $to/: \"$target\""
+      case $to in
+        platform/*) report "$file" "$line" "only app/ picks the platform's implementations: \"$target\"" ;;
+        *) report "$file" "$line" "$folder/ may not include $to/: \"$target\"" ;;
+      esac
     fi
   done <"$file"
 done < <(find . \( -path './build*' -o -path './.*' \) -prune -o -type f \

@@ -88,7 +88,7 @@ TEST_F(DisplayOptionsTest, NumberSizeFollowsTheMode) {
 TEST_F(DisplayOptionsTest, NumberFontGoesToEveryNumberAndTheTitles) {
   Open({2024, 1, 9});
   frmSovaki& w = Window();
-  fontDialog_.answer = toolkit::Font{"IPAGothic", 30, true, true};
+  fontDialog_.answer = ports::Font{"IPAGothic", 30, true, true};
   w.mnuFS->Action().trigger();
 
   ASSERT_EQ(fontDialog_.calls.size(), 1u);
@@ -126,7 +126,7 @@ TEST_F(DisplayOptionsTest, NumberFontGoesToEveryNumberAndTheTitles) {
 TEST_F(DisplayOptionsTest, HeadingFontGoesToTheSixHeadingsOnly) {
   Open({2024, 1, 9});
   frmSovaki& w = Window();
-  fontDialog_.answer = toolkit::Font{"Liberation Serif", 8, false, true};
+  fontDialog_.answer = ports::Font{"Liberation Serif", 8, false, true};
   w.mnuFR->Action().trigger();
 
   ASSERT_EQ(fontDialog_.calls.size(), 1u);

@@ -5,48 +5,48 @@
 #include <vector>
 
 #include "mainwindow/main_window_services.h"
-#include "toolkit/error.h"
+#include "ports/error.h"
 
 namespace sovaki::testing {
 
-class FakeClock final : public toolkit::Clock {
+class FakeClock final : public ports::Clock {
  public:
-  explicit FakeClock(toolkit::LocalDate today) : today_(today) {}
-  toolkit::LocalDate Today() const override { return today_; }
-  void Set(toolkit::LocalDate today) { today_ = today; }
+  explicit FakeClock(ports::LocalDate today) : today_(today) {}
+  ports::LocalDate Today() const override { return today_; }
+  void Set(ports::LocalDate today) { today_ = today; }
 
  private:
-  toolkit::LocalDate today_;
+  ports::LocalDate today_;
 };
 
 // Records what it was opened with; returns the prepared answer, or cancels
 // when there is none.
-class FakeFontDialog final : public toolkit::FontDialog {
+class FakeFontDialog final : public ports::FontDialog {
  public:
   struct Call {
-    toolkit::Font Initial;
+    ports::Font Initial;
     int16_t MinSize;
     int16_t MaxSize;
     uint32_t Flags;
   };
 
-  toolkit::Font ShowFont(const toolkit::Font& initial, int16_t minSize, int16_t maxSize,
-                         uint32_t flags) override {
+  ports::Font ShowFont(const ports::Font& initial, int16_t minSize, int16_t maxSize,
+                       uint32_t flags) override {
     calls.push_back({initial, minSize, maxSize, flags});
-    if (!answer) throw toolkit::Error(toolkit::kCancelError, "cancelled");
+    if (!answer) throw ports::Error(ports::kCancelError, "cancelled");
     return *answer;
   }
 
-  std::optional<toolkit::Font> answer;
+  std::optional<ports::Font> answer;
   std::vector<Call> calls;
 };
 
-class FakeColorDialog final : public toolkit::ColorDialog {
+class FakeColorDialog final : public ports::ColorDialog {
  public:
   uint32_t ShowColor(uint32_t initial, uint32_t flags) override {
     initialSeen.push_back(initial);
     flagsSeen.push_back(flags);
-    if (!answer) throw toolkit::Error(toolkit::kCancelError, "cancelled");
+    if (!answer) throw ports::Error(ports::kCancelError, "cancelled");
     return *answer;
   }
 

@@ -40,7 +40,7 @@ class TodayMarkTest : public WindowTest {
 
   // What the timer does just after midnight, or at its first look after
   // the machine wakes.
-  void DateChangesTo(toolkit::LocalDate today) {
+  void DateChangesTo(ports::LocalDate today) {
     clock_->Set(today);
     auto* watch = Window().findChild<toolkit::DateWatch*>();
     ASSERT_NE(watch, nullptr);
@@ -50,7 +50,7 @@ class TodayMarkTest : public WindowTest {
 
 TEST_F(TodayMarkTest, MarksTheCellShowingToday) {
   const struct {
-    toolkit::LocalDate today;
+    ports::LocalDate today;
     int cell;
     const char* where;
   } kCases[] = {
@@ -96,9 +96,9 @@ TEST_F(TodayMarkTest, NoMarkInAnotherMonth) {
 TEST_F(TodayMarkTest, FollowsTheDateWithoutOtherChange) {
   const struct {
     const char* name;
-    toolkit::LocalDate start;
+    ports::LocalDate start;
     int monthSteps;  // Page Down presses before the date changes
-    toolkit::LocalDate next;
+    ports::LocalDate next;
     std::vector<int> marked;
   } kCases[] = {
       {"midnight within the month", {2024, 1, 1}, 0, {2024, 1, 2}, {6}},

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "toolkit/error.h"
+#include "ports/error.h"
 
 namespace sovaki::printing {
 namespace {
@@ -57,7 +57,7 @@ void RecordingPrinter::SetCurrentY(double twips) {
 
 void RecordingPrinter::Print(const std::string& text, bool endLine) {
   if (static_cast<int>(Outputs.size()) + 1 == FailAtOutput) {
-    throw toolkit::Error(toolkit::kDeviceError, "printer failed");
+    throw ports::Error(ports::kDeviceError, "printer failed");
   }
   Log.push_back("Print(" + text + (endLine ? ";endLine)" : ")"));
   Outputs.push_back({text, face_, size_, color_, x_, y_, endLine});
@@ -72,7 +72,7 @@ void RecordingPrinter::Print(const std::string& text, bool endLine) {
 
 void RecordingPrinter::EndDoc() {
   Log.push_back("EndDoc");
-  if (FailAtEndDoc) throw toolkit::Error(toolkit::kDeviceError, "printer failed");
+  if (FailAtEndDoc) throw ports::Error(ports::kDeviceError, "printer failed");
 }
 
 void RecordingPrinter::Abort() noexcept { Log.push_back("Abort"); }
@@ -84,12 +84,12 @@ int32_t RecordingPrinter::hDC() {
 
 int32_t RecordingPrinter::GetDeviceCaps(int32_t hdc, int32_t index) {
   Log.push_back("GetDeviceCaps(" + std::to_string(hdc) + "," + std::to_string(index) + ")");
-  return hdc == kDeviceContext && index == toolkit::kPhysicalOffsetY ? PhysicalOffsetY : 0;
+  return hdc == kDeviceContext && index == ports::kPhysicalOffsetY ? PhysicalOffsetY : 0;
 }
 
 void ScriptedPrintDialog::ShowPrinter(uint32_t flags) {
   log_.push_back("ShowPrinter(" + std::to_string(flags) + ")");
-  if (Cancel) throw toolkit::Error(toolkit::kCancelError, "cancelled");
+  if (Cancel) throw ports::Error(ports::kCancelError, "cancelled");
 }
 
 void LoggingMessageBox::Show(const std::string& text, const std::string& title) {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/message_box.h"
-#include "toolkit/print_dialog.h"
-#include "toolkit/printer.h"
+#include "ports/message_box.h"
+#include "ports/print_dialog.h"
+#include "ports/printer.h"
 
 namespace sovaki::printing {
 
@@ -28,7 +28,7 @@ struct PrintedText {
 
 void PrintTo(const PrintedText& text, std::ostream* os);
 
-class RecordingPrinter final : public toolkit::Printer {
+class RecordingPrinter final : public ports::Printer {
  public:
   static constexpr int32_t kDeviceContext = 7;
 
@@ -71,7 +71,7 @@ class RecordingPrinter final : public toolkit::Printer {
   double y_ = 0;
 };
 
-class ScriptedPrintDialog final : public toolkit::PrintDialog {
+class ScriptedPrintDialog final : public ports::PrintDialog {
  public:
   // The log the dialog writes "ShowPrinter(flags)" to: the printer's, to see
   // the dialog in order among the settings.
@@ -87,7 +87,7 @@ class ScriptedPrintDialog final : public toolkit::PrintDialog {
 
 // Writes "Message(title|text)" to the printer's log for each message, to see
 // it in order after the document's end or abort.
-class LoggingMessageBox final : public toolkit::MessageBox {
+class LoggingMessageBox final : public ports::MessageBox {
  public:
   explicit LoggingMessageBox(std::vector<std::string>& log) : log_(log) {}
 

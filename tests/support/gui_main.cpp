@@ -5,14 +5,14 @@
 
 #include <QApplication>
 
-#include "toolkit/qt/font_setup.h"
+#include "platform/qt/font_setup.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   // Listing the tests (as the build does) needs no application object.
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  sovaki::InstallFontSubstitutions();
+  sovaki::platform::InstallFontSubstitutions();
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -61,7 +61,7 @@ TEST_F(AccessibilityTest, LabelDescriptionIsItsOwnTextOrElseItsTooltip) {
 }
 
 TEST_F(AccessibilityTest, ButtonIsNamedByItsTooltipElseByItsCaption) {
-  const Font face{"Arial", 9, false, false};
+  const ports::Font face{"Arial", 9, false, false};
   const struct {
     const char* caption;
     const char* toolTip;

@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include "ports/error.h"
 #include "toolkit/command_button.h"
-#include "toolkit/error.h"
 #include "toolkit/label.h"
 
 namespace sovaki::toolkit {
@@ -31,8 +31,8 @@ TEST(ControlTest, KeepsFractionalTwipsAndRefusesNegativeSizes) {
     try {
       (label.*c.assign)(-1);
       ADD_FAILURE() << "a negative size was taken";
-    } catch (const Error& e) {
-      EXPECT_EQ(e.Number(), kInvalidPropertyValue);
+    } catch (const ports::Error& e) {
+      EXPECT_EQ(e.Number(), ports::kInvalidPropertyValue);
     }
     (label.*c.assign)(0);  // zero is a size
   }

@@ -11,10 +11,10 @@
 namespace sovaki::toolkit {
 namespace {
 
-class SetClock final : public Clock {
+class SetClock final : public ports::Clock {
  public:
-  LocalDate Today() const override { return today; }
-  LocalDate today{2026, 12, 20};
+  ports::LocalDate Today() const override { return today; }
+  ports::LocalDate today{2026, 12, 20};
 };
 
 TEST(DateWatchTest, ChangedOncePerNewDate) {
@@ -25,7 +25,7 @@ TEST(DateWatchTest, ChangedOncePerNewDate) {
   watch.Changed = [&] { ++changes; };
 
   const struct {
-    LocalDate today;
+    ports::LocalDate today;
     int changes;  // so far
   } kSteps[] = {
       {{2026, 12, 20}, 0},                     // the day it started on

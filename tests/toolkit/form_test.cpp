@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/error.h"
+#include "ports/error.h"
 
 namespace sovaki::toolkit {
 namespace {
@@ -78,8 +78,8 @@ TEST(FormTest, MinimisedFormReadsZeroAndCannotBeSized) {
     try {
       (form.*assign)(6000);
       ADD_FAILURE() << "a minimised form was sized";
-    } catch (const Error& e) {
-      EXPECT_EQ(e.Number(), kInvalidInCurrentState);
+    } catch (const ports::Error& e) {
+      EXPECT_EQ(e.Number(), ports::kInvalidInCurrentState);
     }
   }
   form.showNormal();

@@ -1,0 +1,23 @@
+#include "platform/qt/font_setup.h"
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+namespace sovaki::platform {
+
+void InstallFontSubstitutions() {
+#ifndef _WIN32
+  // Each face is followed by other Japanese faces, so that a machine
+  // missing one of the IPA faces still draws the Japanese texts readably.
+  const QStringList cjkFallbacks = {"Noto Sans CJK JP", "VL PGothic", "Droid Sans Fallback"};
+  QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
+                             QStringList{"IPAPGothic", "IPAGothic"} + cjkFallbacks);
+  QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"),
+                             QStringList{"IPAGothic", "IPAPGothic"} + cjkFallbacks);
+  QFont::insertSubstitutions(QStringLiteral("Arial"),
+                             QStringList{"Liberation Sans", "DejaVu Sans"} + cjkFallbacks);
+#endif
+}
+
+}  // namespace sovaki::platform

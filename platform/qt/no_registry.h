@@ -1,0 +1,17 @@
+// The registry of a system that has none: no key can be opened.
+#pragma once
+
+#include "ports/registry.h"
+
+namespace sovaki::platform {
+
+class NoRegistry final : public ports::Registry {
+ public:
+  long OpenKeyForQuery(ports::RegistryRoot root, const std::string& subKey,
+                       ports::RegistryKey& key) override;
+  long QueryValue(ports::RegistryKey key, const std::string& valueName, std::uint32_t& type,
+                  unsigned char* data, std::uint32_t& size) override;
+  long CloseKey(ports::RegistryKey key) override;
+};
+
+}  // namespace sovaki::platform

@@ -1,0 +1,68 @@
+#include "app/print_command.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "platform/qt/qt_printer.h"
+#include "tests/platform/qt/pdf_text.h"
+#include "tests/support/modal.h"
+
+namespace sovaki::app {
+namespace {
+
+// Prints `year` from the window's print command; once the print dialog is
+// open, hands it to `act`, which must close it.
+void PrintThroughTheDialog(platform::QtPrinter& printer, int16_t year,
+                           const std::function<void(QPrintDialog&)>& act) {
+  testing::WhileModal<QPrintDialog>([&] { PrintYearSheetFromWindow(printer, nullptr, year, 0); },
+                                    act);
+}
+
+class QtPrintDialogTest : public ::testing::Test {
+ protected:
+  // A file printed to before: the dialog offers the next one beside it.
+  QtPrintDialogTest() { printer_.Device().setOutputFileName(dir_.filePath("before.pdf")); }
+
+  QTemporaryDir dir_;
+  const QString offered_ = dir_.filePath("Sovaki-2024.pdf");
+  platform::QtPrinter printer_;
+};
+
+TEST_F(QtPrintDialogTest, OffersTheYearsFileWithoutSelectionOrPagesAndCancelPrintsNothing) {
+  PrintThroughTheDialog(printer_, 2024, [this](QPrintDialog& dialog) {
+    EXPECT_FALSE(dialog.testOption(QAbstractPrintDialog::PrintSelection));
+    EXPECT_FALSE(dialog.testOption(QAbstractPrintDialog::PrintPageRange));
+    EXPECT_FALSE(dialog.testOption(QAbstractPrintDialog::PrintCurrentPage));
+    EXPECT_TRUE(dialog.testOption(QAbstractPrintDialog::PrintToFile));
+    EXPECT_EQ(printer_.Device().outputFileName(), offered_);
+    dialog.reject();
+  });
+  EXPECT_FALSE(QFile::exists(offered_));
+}
+
+TEST_F(QtPrintDialogTest, AcceptingPrintsTheSheetToTheOfferedFile) {
+  PrintThroughTheDialog(printer_, 2024, [](QPrintDialog& dialog) { dialog.accept(); });
+  const std::vector<printing::PdfPage> pages = printing::ReadPdfText(offered_);
+  ASSERT_EQ(pages.size(), 1u);
+  ASSERT_FALSE(pages[0].Words.empty());
+  EXPECT_EQ(pages[0].Words[0].Text, QString::fromUtf8("2024年Sovaki"));
+}
+
+TEST(QtPrintDialogFirstRunTest, OffersTheYearsFileInAFolderOfTheUser) {
+  platform::QtPrinter printer;
+  PrintThroughTheDialog(printer, 2025, [&printer](QPrintDialog& dialog) {
+    const QFileInfo offered(printer.Device().outputFileName());
+    EXPECT_EQ(offered.fileName(), "Sovaki-2025.pdf");
+    EXPECT_TRUE(offered.isAbsolute());
+    dialog.reject();
+  });
+}
+
+}  // namespace
+}  // namespace sovaki::app
