@@ -63,7 +63,7 @@ int Fail(const std::string& message, int status) {
 // The sheet is drawn into an anonymous memory file and only then copied to
 // the output, which is written as every other form's output is: a regular
 // file appears whole or not at all, and a device or pipe gets the bytes.
-int Run(int16_t year, int16_t weekdayMode, bool holidays, const std::string& path) {
+int Run(int16_t year, const ViewOptions& options, const std::string& path) {
   const int sheet = memfd_create("sovaki-sheet", MFD_CLOEXEC);
   if (sheet < 0) return Fail("cannot make room for the sheet", 1);
   {
@@ -75,7 +75,7 @@ int Run(int16_t year, int16_t weekdayMode, bool holidays, const std::string& pat
     platform::QtPrinter printer(file, QStringLiteral("Sovaki-%1").arg(year));
     NoPrintDialog dialog;
     MessageToStandardError messages;
-    printing::PrintYearSheet(dialog, printer, messages, year, weekdayMode, holidays);
+    printing::PrintYearSheet(dialog, printer, messages, year, options);
     if (messages.Shown()) return 1;
   }
   struct stat status {};
@@ -140,6 +140,6 @@ int main(int argc, char** argv) {
   char platform[] = "offscreen";
   char* qtArgv[] = {argv[0], platformOption, platform, nullptr};
   QGuiApplication application(qtArgc, qtArgv);
-  return sovaki::cli::Run(static_cast<int16_t>(year), static_cast<int16_t>(mode), holidays == "1",
-                          argv[4]);
+  const sovaki::ViewOptions options{static_cast<int16_t>(mode), holidays == "1"};
+  return sovaki::cli::Run(static_cast<int16_t>(year), options, argv[4]);
 }
