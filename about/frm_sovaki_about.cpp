@@ -5,14 +5,15 @@
 
 #include "about/platform_line.h"
 #include "about/program_icon.h"
+#include "ports/faces.h"
 #include "toolkit/qt_color.h"
 
 namespace sovaki {
 namespace {
 
-const ports::Font kTitleFace{"ＭＳ ゴシック", 12.75, true, false};
-const ports::Font kTextFace{"Arial", 11.25, false, false};
-const ports::Font kOkFace{"Arial", 9, false, false};
+const ports::Font kTitleFace{std::string(ports::kGothic), 12.75, true, false};
+const ports::Font kTextFace{std::string(ports::kArial), 11.25, false, false};
+const ports::Font kOkFace{std::string(ports::kArial), 9, false, false};
 
 constexpr uint32_t kEtchShadow = 0x00808080;
 constexpr uint32_t kEtchLight = 0x00FFFFFF;

@@ -9,6 +9,7 @@
 
 #include "calendar/calendar.h"
 #include "mainwindow/frm_sovaki.h"
+#include "ports/faces.h"
 #include "toolkit/qt_color.h"
 
 namespace sovaki {
@@ -17,13 +18,13 @@ namespace {
 constexpr uint32_t kBandGreen = 0x00008000;
 constexpr uint32_t kWhite = 0x00FFFFFF;
 
-const ports::Font kButtonFace{"ＭＳ Ｐゴシック", 11.25, false, false};
-const ports::Font kSmallButtonFace{"ＭＳ Ｐゴシック", 9.75, false, false};
-const ports::Font kSteppingFace{"@ＭＳ Ｐゴシック", 9.75, false, false};
-const ports::Font kTitleFace{"Arial", 14.25, false, false};
-const ports::Font kHeadingFace{"ＭＳ Ｐゴシック", 12, true, false};
-const ports::Font kNumberFace{"Arial", 9, false, false};
-const ports::Font kWindowDefaultFace{"ＭＳ Ｐゴシック", 9, false, false};
+const ports::Font kButtonFace{std::string(ports::kPropGothic), 11.25, false, false};
+const ports::Font kSmallButtonFace{std::string(ports::kPropGothic), 9.75, false, false};
+const ports::Font kSteppingFace{std::string(ports::kVerticalPropGothic), 9.75, false, false};
+const ports::Font kTitleFace{std::string(ports::kArial), 14.25, false, false};
+const ports::Font kHeadingFace{std::string(ports::kPropGothic), 12, true, false};
+const ports::Font kNumberFace{std::string(ports::kArial), 9, false, false};
+const ports::Font kWindowDefaultFace{std::string(ports::kPropGothic), 9, false, false};
 
 constexpr float kHeadingLefts[6] = {120, 750, 1350, 1950, 2550, 3150};
 
