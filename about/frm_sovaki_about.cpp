@@ -82,6 +82,6 @@ frmSovakiAbout::frmSovakiAbout(const SysInfoServices& services) : services_(serv
   SetInnerSize(4935, 2280);
 }
 
-void frmSovakiAbout::Load() { lblVersion->SetCaption("Version 1.10"); }
+void frmSovakiAbout::Load() { lblVersion->SetCaption("Version " SOVAKI_VERSION); }
 
 }  // namespace sovaki

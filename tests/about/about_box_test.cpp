@@ -70,7 +70,7 @@ TEST_F(AboutBoxTest, AsCreatedAndLoaded) {
       float left, top, width, height;
     } kLabels[] = {
         {a.lblTitle, "Sovaki", "ＭＳ ゴシック", 12.75, true, 1050, 150, 3765, 360},
-        {a.lblVersion, "Version 1.10", "Arial", 11.25, false, 1080, 480, 3045, 360},
+        {a.lblVersion, "Version " SOVAKI_VERSION, "Arial", 11.25, false, 1080, 480, 3045, 360},
         {a.lblOS, nullptr, "Arial", 11.25, false, 1080, 720, 3045, 360},
         {a.lblDescription, "© 2026 The Sovaki authors", "Arial", 11.25, false, 1080, 960, 3405,
          360},
@@ -150,7 +150,7 @@ TEST_F(AboutBoxTest, EachWayOfClosingEndsTheShowing) {
   for (const auto& way : kWays) {
     SCOPED_TRACE(way.name);
     ShowAbout([&](frmSovakiAbout& a) {
-      EXPECT_EQ(a.lblVersion->Caption(), "Version 1.10");
+      EXPECT_EQ(a.lblVersion->Caption(), "Version " SOVAKI_VERSION);
       a.activateWindow();
       ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
       way.close(a);
