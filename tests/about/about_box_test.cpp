@@ -100,6 +100,9 @@ TEST_F(AboutBoxTest, AsCreatedAndLoaded) {
     ExpectPlace(*a.cmdOK, 3240, 1455, 1590, 315);
     EXPECT_EQ(a.cmdSysInfo->text().toStdString(), "システム情報(&S)...");
     ExpectPlace(*a.cmdSysInfo, 3240, 1860, 1590, 315);
+    // A click focuses either button, unlike the main window's.
+    EXPECT_EQ(a.cmdOK->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(a.cmdSysInfo->focusPolicy(), Qt::StrongFocus);
 
     // The etched separator: grey above, white below, across the box.
     EXPECT_EQ(a.Line1[1]->Color(), 0x00808080u);
