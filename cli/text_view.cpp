@@ -40,7 +40,11 @@ std::string NumberCell(const MonthGrid& grid, const GridCell& cell, const ViewSt
 
 std::string WeekdayCell(const GridCell& cell, const ViewStyle& style) {
   if (cell.Day == 0) return std::string(kCellWidth, ' ');
-  return PadRight(" " + Styled(cell.WeekdayText, cell.TextColor == kRed, false, style), kCellWidth);
+  // Appended to the blank, since for " " + text GCC 12 at -O3 sees an overlap
+  // that cannot happen (-Wrestrict).
+  return PadRight(
+      std::string(" ").append(Styled(cell.WeekdayText, cell.TextColor == kRed, false, style)),
+      kCellWidth);
 }
 
 std::string JoinCells(const std::vector<std::string>& cells) {
