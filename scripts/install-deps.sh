@@ -42,6 +42,8 @@ test_packages=(
   khal python3-gi gir1.2-ical-3.0
   # packaging checks, and the Debian package itself
   desktop-file-utils appstream dpkg-dev file groff-base
+  # the style checks: the code's format and the shell scripts
+  clang-format shellcheck
 )
 
 packages=("${run_packages[@]}")
