@@ -27,8 +27,7 @@ tree() {
   cp "$style" "$dir/.clang-format"
   for entry in "$@"; do
     mkdir -p "$dir/$(dirname "${entry%%=*}")"
-    # shellcheck disable=SC2059  # the contents are printf formats, for their \n
-    printf "${entry#*=}" >"$dir/${entry%%=*}"
+    printf '%b' "${entry#*=}" >"$dir/${entry%%=*}"
   done
 }
 
