@@ -90,6 +90,7 @@ while IFS= read -r -d '' file; do
   # shellcheck disable=SC2086  # the list is words
   contains "$folder" $standard_only && strict=1 || strict=0
   line=0
+  # shellcheck disable=SC2094  # report names the file it reads; it writes to standard error
   while IFS= read -r text; do
     line=$((line + 1))
     [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*([\"\<])([^\"\>]+) ]] || continue

@@ -67,7 +67,9 @@ TEST_F(TodayMarkTest, MarksTheCellShowingToday) {
     Open(c.today);
     const std::vector<int> marked = Marked();
     ASSERT_EQ(marked.size(), 1u);
-    if (c.cell >= 0) EXPECT_EQ(marked[0], c.cell);
+    if (c.cell >= 0) {
+      EXPECT_EQ(marked[0], c.cell);
+    }
     EXPECT_EQ(Window().lblHN[marked[0]]->Caption(), std::to_string(c.today.Day));
   }
 }
