@@ -1,5 +1,5 @@
 // The one writer of the month into the window: captions and text colours,
-// then the texts and the mark of show_days.cpp.
+// then the texts and the mark of describe_days_and_frame_today.cpp.
 #include <string>
 
 #include "calendar/calendar.h"
