@@ -11,11 +11,11 @@
 
 namespace sovaki {
 
-void frmSovaki::ShowDays() {
-  ShowDays(ComputeMonthGrid(state_.CurYear, state_.CurMonth, state_.WeekdayMode));
+void frmSovaki::DescribeDaysAndFrameToday() {
+  DescribeDaysAndFrameToday(ComputeMonthGrid(state_.CurYear, state_.CurMonth, state_.WeekdayMode));
 }
 
-void frmSovaki::ShowDays(const MonthGrid& grid) {
+void frmSovaki::DescribeDaysAndFrameToday(const MonthGrid& grid) {
   const ports::LocalDate date = services_.Clock.Today();
   const std::optional<std::size_t> today = TodayCellIndex(grid, {date.Year, date.Month, date.Day});
   const uint32_t markColor = TodayMarkColor(toolkit::FromQColor(toolkit::ToQColor(BackColor())));

@@ -9,7 +9,7 @@
 
 namespace sovaki {
 
-void frmSovaki::LoadSteps() {
+void frmSovaki::GoToThisMonth() {
   const ports::LocalDate date = services_.Clock.Today();
   const YearMonth today = ClampToTableRange({date.Year, date.Month, date.Day});
   state_.CurYear = today.Year;

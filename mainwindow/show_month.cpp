@@ -28,7 +28,7 @@ void frmSovaki::ShowMonth() {
     lblHN[c]->SetCaption(std::string(cell.DayText));
     if (state_.WeekdayMode > 0) lblSY[c]->SetCaption(std::string(cell.WeekdayText));
   }
-  ShowDays(grid);
+  DescribeDaysAndFrameToday(grid);
 }
 
 }  // namespace sovaki
