@@ -67,6 +67,7 @@ class frmSovaki final : public toolkit::Form {
   toolkit::MenuItem* mnuFR;
   toolkit::MenuItem* mnuFS;
   toolkit::MenuItem* mnuBColor;
+  // 表示 > 祝日を表示: the national holidays (Syukuzitu) in red, or not.
   toolkit::MenuItem* mnuSyukuzitu;
 
  protected:
