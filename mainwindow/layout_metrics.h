@@ -1,5 +1,6 @@
-// Everything one layout pass assigns: the derived quantities, a pure function
-// of the inner size and the weekday-name mode, and the places, sizes and font
+// Everything one layout pass assigns: the least inner height and the width a
+// window too narrow is widened to; the derived quantities, a pure function of
+// the inner size and the weekday-name mode; and the places, sizes and font
 // sizes of the controls built from them. Quantities are 32-bit so that
 // windows wider or taller than 32767 twips still lay out; below that they
 // equal the 16-bit values exactly. Sizes no window reports (NaN, negative,
