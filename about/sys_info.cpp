@@ -79,8 +79,8 @@ bool RunsUnder(std::string_view desktops, std::string_view desktop) {
 // search path, or "".
 std::string FindFallbackProgram(const SysInfoServices& services) {
   for (const FallbackProgram& program : kFallbackPrograms) {
-    if (program.desktop != nullptr && !RunsUnder(services.desktop, program.desktop)) continue;
-    std::string path = services.fileSystem.FindProgram(program.name);
+    if (program.desktop != nullptr && !RunsUnder(services.Desktop, program.desktop)) continue;
+    std::string path = services.FileSystem.FindProgram(program.name);
     if (!path.empty()) return path;
   }
   return {};
@@ -134,26 +134,26 @@ bool GetKeyValue(ports::Registry& registry, ports::RegistryRoot KeyRoot, const s
 void StartSysInfo(const SysInfoServices& services) {
   try {
     std::string path;
-    if (GetKeyValue(services.registry, ports::kHkeyLocalMachine, kToolPathKey, kToolPathValue,
+    if (GetKeyValue(services.Registry, ports::kHkeyLocalMachine, kToolPathKey, kToolPathValue,
                     path)) {
-      services.starter.Start(path);
+      services.Starter.Start(path);
       return;
     }
-    if (GetKeyValue(services.registry, ports::kHkeyLocalMachine, kToolFolderKey, kToolFolderValue,
+    if (GetKeyValue(services.Registry, ports::kHkeyLocalMachine, kToolFolderKey, kToolFolderValue,
                     path)) {
       path += kToolFileName;
-      if (services.fileSystem.FileExists(path)) {
-        services.starter.Start(path);
+      if (services.FileSystem.FileExists(path)) {
+        services.Starter.Start(path);
         return;
       }
     } else if (const std::string fallback = FindFallbackProgram(services); !fallback.empty()) {
-      services.starter.Start(fallback);
+      services.Starter.Start(fallback);
       return;
     }
   } catch (const std::exception&) {
     // Whatever failed, the user learns only that the tool is not available.
   }
-  services.messageBox.Show(kUnavailableText, kTitle);
+  services.MessageBox.Show(kUnavailableText, kTitle);
 }
 
 }  // namespace sovaki

@@ -21,14 +21,14 @@ bool GetKeyValue(ports::Registry& registry, ports::RegistryRoot KeyRoot, const s
                  const std::string& SubKeyRef, std::string& KeyVal);
 
 struct SysInfoServices {
-  ports::Registry& registry;
-  ports::FileSystem& fileSystem;
-  ports::ProgramStarter& starter;
-  ports::MessageBox& messageBox;
+  ports::Registry& Registry;
+  ports::FileSystem& FileSystem;
+  ports::ProgramStarter& Starter;
+  ports::MessageBox& MessageBox;
   // The desktop the program runs under, as XDG_CURRENT_DESKTOP names it
   // (colon-separated names): it decides whether the desktop's own
   // information centre is tried.
-  std::string desktop = {};
+  std::string Desktop = {};
 };
 
 // Starts the system-information tool without waiting for it, or, when there is

@@ -8,8 +8,6 @@
 namespace sovaki {
 namespace {
 
-constexpr float kMinimumInnerHeight = 1500;
-
 void PlaceButton(toolkit::CommandButton& button, int32_t fontSize, int32_t left, int32_t top,
                  int32_t width, int32_t height) {
   button.SetFontSize(fontSize);
@@ -24,10 +22,10 @@ void frmSovaki::ArrangeControls() {
     ArrangeControlsPass();
   } catch (const ports::Error& error) {
     if (error.Number() != ports::kInvalidPropertyValue) return;
-    // Too narrow for its height: widen the window to one fifth of its inner
-    // height; the nested pass lays it out.
+    // Too narrow for its height: widen the window; the nested pass lays it
+    // out.
     try {
-      SetWidth(Width() - ScaleWidth() + ScaleHeight() / 5.0f);
+      SetWidth(Width() - ScaleWidth() + WidenedInnerWidth(ScaleHeight()));
     } catch (const ports::Error&) {
       // The window cannot be sized now; it is laid out on its next Resize.
     }
@@ -40,55 +38,54 @@ void frmSovaki::ArrangeControlsPass() {
   }
 
   const LayoutMetrics m = ComputeLayoutMetrics(ScaleWidth(), ScaleHeight(), state_.WeekdayMode);
-  const int32_t rowHeight = m.RowHeight;
-  const int32_t buttonWidth = m.ButtonWidth;
-  const int32_t rightPair = m.InnerWidth - 2 * buttonWidth;
 
-  PlaceButton(*cmdKongetu, m.ButtonFontSize, 0, 0, buttonWidth, 2 * rowHeight);
-  PlaceButton(*cmdZennen, m.ButtonFontSize, buttonWidth, 0, buttonWidth, rowHeight);
-  PlaceButton(*cmdZengetu, m.ButtonFontSize, buttonWidth, rowHeight, buttonWidth, rowHeight);
-  PlaceButton(*cmdYokunen, m.ButtonFontSize, rightPair, 0, buttonWidth, rowHeight);
-  PlaceButton(*cmdYokugetu, m.ButtonFontSize, rightPair, rowHeight, buttonWidth, rowHeight);
-  PlaceButton(*cmdSitiyo, m.ButtonFontSize, m.InnerWidth - buttonWidth, 0, buttonWidth,
-              2 * rowHeight);
+  PlaceButton(*cmdKongetu, m.ButtonFontSize, 0, 0, m.ButtonWidth, m.TallButtonHeight);
+  PlaceButton(*cmdZennen, m.ButtonFontSize, m.ButtonWidth, 0, m.ButtonWidth, m.RowHeight);
+  PlaceButton(*cmdZengetu, m.ButtonFontSize, m.ButtonWidth, m.RowHeight, m.ButtonWidth,
+              m.RowHeight);
+  PlaceButton(*cmdYokunen, m.ButtonFontSize, m.ForwardButtonsLeft, 0, m.ButtonWidth, m.RowHeight);
+  PlaceButton(*cmdYokugetu, m.ButtonFontSize, m.ForwardButtonsLeft, m.RowHeight, m.ButtonWidth,
+              m.RowHeight);
+  PlaceButton(*cmdSitiyo, m.ButtonFontSize, m.WeekdayButtonLeft, 0, m.ButtonWidth,
+              m.TallButtonHeight);
 
   shpNengetu->SetWidth(static_cast<float>(m.InnerWidth));
-  shpNengetu->SetHeight(static_cast<float>(2 * rowHeight + 15));
+  shpNengetu->SetHeight(static_cast<float>(m.BandHeight));
 
   lblNen->SetFontSize(m.TitleFontSize);
   lblNen->SetWidth(static_cast<float>(m.InnerWidth));
-  lblNen->SetHeight(static_cast<float>(rowHeight));
+  lblNen->SetHeight(static_cast<float>(m.RowHeight));
 
   lblGetu->SetFontSize(m.TitleFontSize);
-  lblGetu->SetTop(static_cast<float>(rowHeight * 0.9));
+  lblGetu->SetTop(static_cast<float>(m.MonthLabelTop));
   lblGetu->SetWidth(static_cast<float>(m.InnerWidth));
-  lblGetu->SetHeight(static_cast<float>(rowHeight));
+  lblGetu->SetHeight(static_cast<float>(m.RowHeight));
 
   for (int i = 0; i < 6; ++i) {
     toolkit::Label& heading = *lblRY[i];
-    heading.SetHeight(static_cast<float>(rowHeight));
+    heading.SetHeight(static_cast<float>(m.RowHeight));
     heading.SetWidth(static_cast<float>(m.ColumnWidth));
-    heading.SetLeft(static_cast<float>(m.ColumnWidth * i));
-    heading.SetTop(static_cast<float>(rowHeight * 2.3));
+    heading.SetLeft(static_cast<float>(m.ColumnLeft(i)));
+    heading.SetTop(static_cast<float>(m.HeadingTop));
     heading.SetFontSize(m.HeadingFontSize);
   }
 
-  const double weekdayFontSize = m.NumberFontSize * 0.6;
   for (int i = 0; i < 42; ++i) {
-    const float left = static_cast<float>(m.ColumnWidth * (i % 6));
+    const int row = i / 6;
+    const float left = static_cast<float>(m.ColumnLeft(i % 6));
     toolkit::Label& number = *lblHN[i];
     number.SetHeight(static_cast<float>(m.CellHeight));
     number.SetWidth(static_cast<float>(m.ColumnWidth));
     number.SetLeft(left);
-    number.SetTop(static_cast<float>(m.GridTop + m.CellHeight * (i / 6)));
+    number.SetTop(static_cast<float>(m.CellTop(row)));
     number.SetFontSize(m.NumberFontSize);
 
     toolkit::Label& weekday = *lblSY[i];
     weekday.SetHeight(static_cast<float>(m.CellHeight));
     weekday.SetWidth(static_cast<float>(m.ColumnWidth));
     weekday.SetLeft(left);
-    weekday.SetTop(static_cast<float>(number.Top() + rowHeight * 0.98));
-    weekday.SetFontSize(weekdayFontSize);
+    weekday.SetTop(static_cast<float>(m.WeekdayNameTop(row)));
+    weekday.SetFontSize(m.WeekdayNameFontSize);
   }
 }
 

@@ -79,7 +79,7 @@ void frmSovaki::ChooseBackColor() {
     // nothing (opened on black, it would hide the numbers).
     SetBackColor(services_.ColorDialog.ShowColor(BackColor(), ports::kCcFullOpen));
     // Today's mark keeps its contrast with the new colour.
-    ShowDays();
+    DescribeDaysAndFrameToday();
   } catch (const ports::Error&) {
     // Cancelled: the colour stays.
   }

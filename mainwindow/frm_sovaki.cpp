@@ -15,18 +15,20 @@ frmSovaki::frmSovaki(const MainWindowServices& services) : services_(services) {
   ConnectCommands();
   ConnectKeys();
   // Today's cell changes at midnight without any command.
-  (new toolkit::DateWatch(services_.Clock, this))->Changed = [this] { ShowDays(); };
+  (new toolkit::DateWatch(services_.Clock, this))->Changed = [this] {
+    DescribeDaysAndFrameToday();
+  };
   SetInnerSize(3780, 4170);
 }
 
 void frmSovaki::Initialize() { state_.WeekdayMode = 0; }
 
-void frmSovaki::Load() { LoadSteps(); }
+void frmSovaki::Load() { GoToThisMonth(); }
 
 void frmSovaki::Resize() { ArrangeControls(); }
 
 void frmSovaki::ConnectCommands() {
-  cmdKongetu->Click = [this] { LoadSteps(); };
+  cmdKongetu->Click = [this] { GoToThisMonth(); };
   cmdYokugetu->Click = [this] { NextMonth(); };
   cmdZengetu->Click = [this] { PreviousMonth(); };
   cmdYokunen->Click = [this] { NextYear(); };

@@ -67,6 +67,7 @@ class frmSovaki final : public toolkit::Form {
   toolkit::MenuItem* mnuFR;
   toolkit::MenuItem* mnuFS;
   toolkit::MenuItem* mnuBColor;
+  // 表示 > 祝日を表示: the national holidays (Syukuzitu) in red, or not.
   toolkit::MenuItem* mnuSyukuzitu;
 
  protected:
@@ -82,7 +83,7 @@ class frmSovaki final : public toolkit::Form {
   void ConnectKeys();
 
   // Navigation.
-  void LoadSteps();
+  void GoToThisMonth();
   void NextMonth();
   void PreviousMonth();
   void NextYear();
@@ -96,8 +97,8 @@ class frmSovaki final : public toolkit::Form {
   // Hover texts, descriptions and today's frame of the month shown: after
   // ShowMonth from its grid, and on their own when the date or the
   // background changes.
-  void ShowDays();
-  void ShowDays(const MonthGrid& grid);
+  void DescribeDaysAndFrameToday();
+  void DescribeDaysAndFrameToday(const MonthGrid& grid);
 
   // Layout.
   void ArrangeControls();

@@ -53,6 +53,15 @@ LayoutMetrics ComputeLayoutMetrics(float innerWidth, float innerHeight, int16_t 
     m.ButtonFontSize = m.ButtonWidth / 70;
   }
   m.TitleFontSize = m.RowHeight / 20;
+
+  m.TallButtonHeight = 2 * m.RowHeight;
+  m.ForwardButtonsLeft = m.InnerWidth - 2 * m.ButtonWidth;
+  m.WeekdayButtonLeft = m.InnerWidth - m.ButtonWidth;
+  m.BandHeight = 2 * m.RowHeight + 15;
+  m.MonthLabelTop = m.RowHeight * 0.9;
+  m.HeadingTop = m.RowHeight * 2.3;
+  m.WeekdayNameOffset = m.RowHeight * 0.98;
+  m.WeekdayNameFontSize = m.NumberFontSize * 0.6;
   return m;
 }
 

@@ -9,7 +9,7 @@
 
 namespace sovaki {
 
-void frmSovaki::LoadSteps() {
+void frmSovaki::GoToThisMonth() {
   const YearMonth today = ClampToTableRange(services_.Clock.Today());
   state_.CurYear = today.Year;
   state_.CurMonth = today.Month;

@@ -1,5 +1,5 @@
 // The one writer of the month into the window: captions and text colours,
-// then the texts and the mark of show_days.cpp.
+// then the texts and the mark of describe_days_and_frame_today.cpp.
 #include <string>
 
 #include "calendar/view_options.h"
@@ -26,7 +26,7 @@ void frmSovaki::ShowMonth() {
     lblHN[c]->SetCaption(std::string(cell.DayText));
     if (state_.WeekdayMode > 0) lblSY[c]->SetCaption(std::string(cell.WeekdayText));
   }
-  ShowDays(grid);
+  DescribeDaysAndFrameToday(grid);
 }
 
 }  // namespace sovaki

@@ -1,9 +1,10 @@
-// The layout's derived quantities for any two floats, NaN, infinities,
-// negative and huge values included, and any weekday-name mode. The
-// sanitizers catch a conversion or an arithmetic that overflows; the checks
-// catch quantities from which the layout pass would give a control a
-// negative height or a position beyond 32 bits, and sizes a window can
-// report that are not taken as they are.
+// The layout for any two floats, NaN, infinities, negative and huge values
+// included, and any weekday-name mode. The sanitizers catch a conversion or
+// an arithmetic that overflows, the places of every row and column included;
+// the checks catch a control the pass would give a negative size (other than
+// the button width whose negative value starts the widening), parts of the
+// picture that leave their place, a widening that leaves the buttons without
+// a width, and sizes a window can report that are not taken as they are.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <bit>
@@ -11,7 +12,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 
 #include "mainwindow/layout_metrics.h"
 
@@ -23,13 +23,65 @@ void Require(bool holds, const char* what, float width, float height) {
   std::abort();
 }
 
-bool Fits32(int64_t value) {
-  return value >= std::numeric_limits<int32_t>::min() &&
-         value <= std::numeric_limits<int32_t>::max();
-}
-
 // Sizes up to 2^30 twips are four times the largest window Qt makes.
 bool WindowCanReport(float twips) { return twips >= 0 && twips <= 1 << 30; }
+
+void CheckSizes(const sovaki::LayoutMetrics& m, float width, float height) {
+  Require(m.InnerWidth >= 0 && m.InnerHeight >= 0, "negative inner size", width, height);
+  Require(m.RowHeight >= 0 && m.CellHeight >= 0 && m.ColumnWidth >= 0 && m.GridTop >= 0,
+          "negative row, cell or column", width, height);
+  Require(m.TallButtonHeight >= 0 && m.BandHeight >= 0, "negative button or band height", width,
+          height);
+  Require(m.MonthLabelTop >= 0 && m.HeadingTop >= 0, "negative top", width, height);
+  Require(m.NumberFontSize >= 0 && m.HeadingFontSize >= 0 && m.TitleFontSize >= 0,
+          "negative font size", width, height);
+  Require(m.WeekdayNameFontSize >= 0 && m.WeekdayNameFontSize <= m.NumberFontSize,
+          "weekday name not smaller than its number", width, height);
+}
+
+// Sums in 64 bits, so that the checks themselves cannot overflow.
+void CheckBand(const sovaki::LayoutMetrics& m, float width, float height) {
+  Require(int64_t{m.WeekdayButtonLeft} + m.ButtonWidth == m.InnerWidth,
+          "weekday-name button off the right edge", width, height);
+  Require(int64_t{m.ForwardButtonsLeft} + m.ButtonWidth == m.WeekdayButtonLeft,
+          "forward buttons apart from the weekday-name button", width, height);
+  if (m.ButtonWidth >= 0) {
+    Require(2 * int64_t{m.ButtonWidth} <= m.ForwardButtonsLeft, "back and forward buttons overlap",
+            width, height);
+  }
+  Require(m.BandHeight >= m.TallButtonHeight, "band shorter than the buttons", width, height);
+  Require(m.MonthLabelTop + m.RowHeight <= m.BandHeight, "month label off the band", width, height);
+}
+
+void CheckGrid(const sovaki::LayoutMetrics& m, float width, float height) {
+  // The six columns span the inner width to within 3 twips either way.
+  Require(std::abs(int64_t{m.ColumnLeft(5)} + m.ColumnWidth - m.InnerWidth) <= 3,
+          "columns do not span the width", width, height);
+  for (int row = 0; row < 7; ++row) {
+    // From the number label's top as the label holds it.
+    const double offset = m.WeekdayNameTop(row) - static_cast<float>(m.CellTop(row));
+    Require(offset >= 0 && offset <= m.CellHeight, "weekday name outside its cell", width, height);
+  }
+}
+
+// In a window the pass keeps 1500 twips high or more, the band, the
+// headings and the seven rows stand one under the other within the window.
+void CheckKeptHeight(const sovaki::LayoutMetrics& m, float width, float height) {
+  if (m.InnerHeight < sovaki::kMinimumInnerHeight) return;
+  Require(m.HeadingTop >= m.BandHeight, "headings on the band", width, height);
+  Require(m.HeadingTop <= m.GridTop, "headings below the grid's top", width, height);
+  Require(int64_t{m.CellTop(6)} + m.CellHeight <= m.InnerHeight, "grid beyond the window", width,
+          height);
+}
+
+// The widening to a fifth of the inner height leaves the buttons with a
+// width, so that the nested pass completes.
+void CheckWidening(float height, int16_t mode) {
+  if (!(height >= sovaki::kMinimumInnerHeight) || !WindowCanReport(height)) return;
+  const float widened = sovaki::WidenedInnerWidth(height);
+  Require(sovaki::ComputeLayoutMetrics(widened, height, mode).ButtonWidth >= 0,
+          "widened window still too narrow", widened, height);
+}
 
 }  // namespace
 
@@ -41,19 +93,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto mode = input.ConsumeIntegral<int16_t>();
 
   const sovaki::LayoutMetrics m = sovaki::ComputeLayoutMetrics(width, height, mode);
-
-  Require(m.InnerWidth >= 0 && m.InnerHeight >= 0, "negative inner size", width, height);
-  Require(m.RowHeight >= 0 && m.CellHeight >= 0 && m.ColumnWidth >= 0 && m.GridTop >= 0,
-          "negative row, cell or column", width, height);
-  Require(m.NumberFontSize >= 0 && m.HeadingFontSize >= 0 && m.TitleFontSize >= 0,
-          "negative font size", width, height);
-  // The extremes the layout pass computes: the bottom of the last row of
-  // cells, the height of the band and the left of the right-hand buttons.
-  Require(Fits32(int64_t{m.GridTop} + 6 * int64_t{m.CellHeight}), "grid beyond 32 bits", width,
-          height);
-  Require(Fits32(2 * int64_t{m.RowHeight} + 15), "band beyond 32 bits", width, height);
-  Require(Fits32(int64_t{m.InnerWidth} - 2 * int64_t{m.ButtonWidth}), "buttons beyond 32 bits",
-          width, height);
+  CheckSizes(m, width, height);
+  CheckBand(m, width, height);
+  CheckGrid(m, width, height);
+  CheckKeptHeight(m, width, height);
+  CheckWidening(height, mode);
 
   if (WindowCanReport(width)) {
     Require(m.InnerWidth == static_cast<int64_t>(std::nearbyint(width)), "width not kept", width,

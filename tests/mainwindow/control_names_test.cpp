@@ -68,6 +68,7 @@ TEST_F(ControlNamesTest, EveryMenuAndItemIsFoundByItsName) {
       {"mnuFR", w.mnuFR},
       {"mnuFS", w.mnuFS},
       {"mnuBColor", w.mnuBColor},
+      {"mnuSyukuzitu", w.mnuSyukuzitu},
   };
   for (const auto& i : kItems) {
     EXPECT_EQ(OnlyChild<QAction>(w, i.name), &i.item->Action()) << i.name;

@@ -209,11 +209,12 @@ class SoakTest : public WindowTest {
     // present size and mode: the right edge and the last control placed
     // agree with them.
     const LayoutMetrics lm = ComputeLayoutMetrics(w.ScaleWidth(), w.ScaleHeight(), m.mode);
-    if (w.cmdSitiyo->Left() != static_cast<float>(lm.InnerWidth - lm.ButtonWidth) ||
+    if (w.cmdSitiyo->Left() != static_cast<float>(lm.WeekdayButtonLeft) ||
         w.cmdSitiyo->Width() != static_cast<float>(lm.ButtonWidth) ||
+        w.lblSY[41]->Top() != static_cast<float>(lm.WeekdayNameTop(6)) ||
         w.lblSY[41]->Width() != static_cast<float>(lm.ColumnWidth) ||
         w.lblSY[41]->Height() != static_cast<float>(lm.CellHeight) ||
-        w.lblSY[41]->Font().Size != lm.NumberFontSize * 0.6) {
+        w.lblSY[41]->Font().Size != lm.WeekdayNameFontSize) {
       out << "not laid out for " << w.ScaleWidth() << " x " << w.ScaleHeight();
       return out.str();
     }

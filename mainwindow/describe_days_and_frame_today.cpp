@@ -6,17 +6,18 @@
 
 #include "calendar/day_description.h"
 #include "calendar/grid_lookup.h"
+#include "calendar/view_options.h"
 #include "mainwindow/frm_sovaki.h"
 #include "mainwindow/today_mark.h"
 #include "toolkit/qt_color.h"
 
 namespace sovaki {
 
-void frmSovaki::ShowDays() {
-  ShowDays(ComputeMonthGrid(state_.CurYear, state_.CurMonth, state_.WeekdayMode));
+void frmSovaki::DescribeDaysAndFrameToday() {
+  DescribeDaysAndFrameToday(ComputeMonthGrid(state_.CurYear, state_.CurMonth, state_));
 }
 
-void frmSovaki::ShowDays(const MonthGrid& grid) {
+void frmSovaki::DescribeDaysAndFrameToday(const MonthGrid& grid) {
   const std::optional<std::size_t> today = CellIndexOf(grid, services_.Clock.Today());
   const uint32_t markColor = TodayMarkColor(toolkit::FromQColor(toolkit::ToQColor(BackColor())));
 
