@@ -12,7 +12,7 @@ namespace {
 void FillNotes(const detail::AlmanacDay& day, AlmanacNotes& notes) {
   notes.Date = {day.Year, day.Month, day.Day};
   notes.DayKanshi = day.Kanshi;
-  notes.YearKanshi = static_cast<int16_t>((day.Year - 4) % 60);
+  notes.YearKanshi = detail::KanshiOfYear(day.Year);
   notes.SolarTerm = detail::SolarTermOn(day);
   notes.SolarMonth = detail::SolarMonthOn(day);
   notes.Zassetsu = detail::ZassetsuOn(day);

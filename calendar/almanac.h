@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "calendar/calendar.h"
+#include "calendar/sekki.h"
 #include "calendar/senjitsu.h"
 #include "calendar/wareki.h"
 #include "calendar/zassetsu.h"
@@ -18,10 +19,10 @@ namespace sovaki {
 
 struct AlmanacNotes {
   CivilDate Date;
-  int16_t DayKanshi = 0;   // 0..59, 0 甲子
-  int16_t YearKanshi = 0;  // 0..59
-  int16_t SolarTerm = -1;  // 0..23, -1 for none
-  int16_t SolarMonth = 0;  // 0 寅月 .. 11 丑月
+  int16_t DayKanshi = 0;             // 0..59, 0 甲子
+  int16_t YearKanshi = 0;            // 0..59
+  int16_t SolarTerm = kNoSolarTerm;  // 0..23
+  int16_t SolarMonth = 0;            // 0 寅月 .. 11 丑月
   ZassetsuSet Zassetsu;
   SenjitsuSet Senjitsu;
   sovaki::Wareki Wareki;

@@ -29,6 +29,9 @@ constexpr int16_t KanshiOfDays(int32_t days) {
   return static_cast<int16_t>(((days + 2440588 + 49) % 60 + 60) % 60);
 }
 
+// (year − 4) mod 60, for a year 1860..2099.
+constexpr int16_t KanshiOfYear(int year) { return static_cast<int16_t>((year - 4) % 60); }
+
 // The JST day of each solar event of one Gregorian year, by event index.
 using SolarYear = std::array<int32_t, kSolarEventCount>;
 const SolarYear& SolarYearOf(int16_t year);  // 1860..2099

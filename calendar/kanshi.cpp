@@ -50,7 +50,7 @@ int16_t DayKanshiOf(const CivilDate& date) { return detail::CheckedAlmanacDay(da
 
 int16_t YearKanshiOf(int year) {
   detail::CheckYear(year);
-  return static_cast<int16_t>((year - 4) % 60);  // 1860..2099: positive
+  return detail::KanshiOfYear(year);
 }
 
 }  // namespace sovaki
