@@ -1,7 +1,11 @@
 // ComputeMonthGrid over all 2880 months of the table, reported per month.
-// Goal: at most 300 ns per month. And the holidays of all years.
+// Goal: at most 300 ns per month. The holidays of all years, and the
+// almanac notes of all days and of one month.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
+#include "calendar/almanac.h"
 #include "calendar/calendar.h"
 #include "calendar/holiday_rules.h"
 
@@ -39,5 +43,37 @@ void BM_ComputeHolidays_AllYears(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ComputeHolidays_AllYears)->Unit(benchmark::kMicrosecond);
+
+// The almanac notes of every day 1860..2099, a month at a time; goal: under
+// 50 ms for all of them, and under 0.1 ms for one month (per_month).
+void BM_AlmanacNotes_AllDays(benchmark::State& state) {
+  for (auto _ : state) {
+    for (int year = sovaki::kFirstYear; year <= sovaki::kLastYear; ++year) {
+      for (int month = 1; month <= 12; ++month) {
+        sovaki::MonthNotes notes = sovaki::NotesOfMonth(year, month);
+        benchmark::DoNotOptimize(notes);
+      }
+    }
+  }
+  const auto months = static_cast<int64_t>(state.iterations()) * sovaki::kYearCount * 12;
+  state.counters["per_month"] = benchmark::Counter(
+      static_cast<double>(months), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_AlmanacNotes_AllDays)->Unit(benchmark::kMillisecond);
+
+// The same one day at a time, as a caller that asks for single days would.
+void BM_AlmanacNotes_AllDaysOneByOne(benchmark::State& state) {
+  using namespace std::chrono;
+  for (auto _ : state) {
+    for (sys_days d = 1860y / January / 1; d <= sys_days{2099y / December / 31}; d += days{1}) {
+      const year_month_day date{d};
+      sovaki::AlmanacNotes notes =
+          sovaki::NotesOf({static_cast<int>(date.year()), static_cast<int>(unsigned{date.month()}),
+                           static_cast<int>(unsigned{date.day()})});
+      benchmark::DoNotOptimize(notes);
+    }
+  }
+}
+BENCHMARK(BM_AlmanacNotes_AllDaysOneByOne)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -38,6 +38,9 @@ sheet_holidays=$(median_of "$build/bench/sovaki_bench_print" 'BM_YearSheetToPdf/
 grid0=$(median_of "$build/bench/sovaki_bench_calendar" 'mode:0' per_month)
 grid1=$(median_of "$build/bench/sovaki_bench_calendar" 'mode:1' per_month)
 holidays=$(median_of "$build/bench/sovaki_bench_calendar" BM_ComputeHolidays_AllYears)
+almanac=$(median_of "$build/bench/sovaki_bench_calendar" 'BM_AlmanacNotes_AllDays$')
+almanac_days=$(median_of "$build/bench/sovaki_bench_calendar" BM_AlmanacNotes_AllDaysOneByOne)
+almanac_month=$(median_of "$build/bench/sovaki_bench_calendar" 'BM_AlmanacNotes_AllDays$' per_month)
 unset QT_QPA_PLATFORM
 resize=$(xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
   bash -c "$(declare -f median_of); median_of '$build/bench/sovaki_bench_window' BM_LayoutPassWithRepaint")
@@ -80,6 +83,10 @@ printf '| ComputeMonthGrid per month, names hidden / shown | %s / %s ns | | | | 
   "$(awk -v s="$grid1" 'BEGIN { printf "%.0f", s * 1e9 }')"
 printf '| the holidays of 1948..2099 computed from the rules | %s ms | | | | < 1 ms |\n' \
   "$(ms "$holidays")"
+printf '| the almanac notes of every day 1860..2099, by month / day by day | %s / %s ms | | | | < 50 ms |\n' \
+  "$(ms "$almanac")" "$(ms "$almanac_days")"
+printf '| the almanac notes of one month | %s µs | | | | < 100 µs |\n' \
+  "$(awk -v s="$almanac_month" 'BEGIN { printf "%.1f", s * 1e6 }')"
 
 # sovaki-cal beside cal and the window's start-up, as a table of its own.
 echo

@@ -11,6 +11,8 @@ run_packages=(
   # build
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-translations-l10n
+  # ERFA, with which the build computes the solar-term table
+  liberfa-dev
   # faces the window and the sheet ask for
   fonts-ipafont-gothic fonts-liberation2
 )
@@ -34,6 +36,8 @@ test_packages=(
   cups cups-client printer-driver-cups-pdf
   # an independent list of Japan's holidays for the cross-check
   python3-holidays
+  # an independent ephemeris (libastro) for the solar terms' cross-check
+  python3-ephem
   # sovaki-cal: two independent iCalendar parsers read its files, and cal
   # is the yardstick of its benchmark, which GNU time measures for memory
   python3 python3-icalendar python3-vobject ncal time

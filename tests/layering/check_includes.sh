@@ -8,6 +8,7 @@
 #   app/ ──> printing/ ──> calendar/, ports/
 #   app/ ──> platform/qt/, platform/windows/ ──> platform/, toolkit/, ports/
 #   cli/ ──> calendar/;  cli/pdf/ ──> cli/, printing/, platform/qt/, ports/
+#   calendar/generate/ ──> calendar/ and ERFA (a build-time program)
 #
 # ports/ holds the interfaces of the platform's services, and with calendar/
 # and printing/ needs nothing but the standard library: they include no Qt
@@ -17,7 +18,9 @@
 # (platform/qt/, platform/windows/) are picked in app/ alone; tests and
 # benchmarks pick them too, and so does the command-line program's PDF
 # output (cli/pdf/, a program of its own), which prints the sheet without a
-# window. Each broken arrow is printed as FILE:LINE.
+# window. The generator of the solar-term table (calendar/generate/) runs at
+# build time with ERFA; the library it feeds includes none of it. Each
+# broken arrow is printed as FILE:LINE.
 #
 #   tests/layering/check_includes.sh [ROOT]
 set -euo pipefail
@@ -31,6 +34,7 @@ cd "$root"
 # anything.
 declare -A allowed=(
   [calendar]=""
+  [calendar/generate]="calendar"
   [ports]="calendar"
   [toolkit]="ports"
   [platform]="ports"
