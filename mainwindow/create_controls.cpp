@@ -1,6 +1,7 @@
 // The controls of the main window as created. Creation order is stacking
-// order: the day cells and headings first, the green band above them, the
-// white year and month on the band, and the buttons over everything. Each
+// order: the day cells and headings first, today's frame over them, the
+// green band above them, the white year and month on the band, and the
+// buttons over everything. Each
 // control carries its name as its object name, an element of a control
 // array its index after an underscore (lblHN_5), so that tests, the
 // accessibility tree and a debugger find it.
@@ -75,6 +76,10 @@ void frmSovaki::CreateControls() {
         NewLabel(client, ElementName("lblRY", i), kHeadingFace, 0, kHeadingLefts[i], 735, 570, 270);
     lblRY[i]->SetCaption(std::string(DayLabelNames[i]));
   }
+
+  shpKyo = new toolkit::Outline(client);
+  shpKyo->setObjectName("shpKyo");
+  shpKyo->hide();
 
   shpNengetu = new toolkit::Shape(client, kBandGreen);
   shpNengetu->setObjectName("shpNengetu");

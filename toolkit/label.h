@@ -6,7 +6,6 @@
 #include <QAccessible>
 #include <QWidget>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "toolkit/control.h"
@@ -42,10 +41,10 @@ class Label final : public QWidget, public Control {
   void SetAccessibleDescription(const std::string& text);
   const std::string& AccessibleDescription() const { return description_; }
 
-  // A frame drawn just inside the label's edges, over its caption; none
-  // when empty. It changes neither caption, colour, place nor font.
-  void SetFrameColor(std::optional<uint32_t> color);
-  std::optional<uint32_t> FrameColor() const { return frameColor_; }
+  // Where the caption's glyphs are drawn, in twips in the coordinates of the
+  // label's window; empty (0 x 0 at the label's corner) while nothing is
+  // drawn. The caption may reach beyond the label's own edges.
+  Rect TextBounds() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -61,7 +60,6 @@ class Label final : public QWidget, public Control {
   ports::Font font_;
   QFont qfont_;
   bool centred_ = false;
-  std::optional<uint32_t> frameColor_;
 };
 
 }  // namespace sovaki::toolkit
