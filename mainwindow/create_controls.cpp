@@ -1,10 +1,9 @@
 // The controls of the main window as created. Creation order is stacking
 // order: the day cells and headings first, today's frame over them, the
 // green band above them, the white year and month on the band, and the
-// buttons over everything. Each
-// control carries its name as its object name, an element of a control
-// array its index after an underscore (lblHN_5), so that tests, the
-// accessibility tree and a debugger find it.
+// buttons over everything. Each control carries its name as its object
+// name, an element of a control array its index after an underscore
+// (lblHN_5), so that tests, the accessibility tree and a debugger find it.
 #include <QString>
 #include <string>
 
