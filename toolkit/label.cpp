@@ -75,6 +75,12 @@ void Label::SetCentred(bool centred) {
   update();
 }
 
+void Label::SetAccessibleName(const std::string& name) {
+  if (name_ == name) return;
+  name_ = name;
+  Announce(QAccessible::NameChanged);
+}
+
 void Label::SetAccessibleDescription(const std::string& text) {
   if (description_ == text) return;
   description_ = text;

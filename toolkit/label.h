@@ -37,6 +37,11 @@ class Label final : public QWidget, public Control {
   void SetToolTipText(const std::string& text);
   void SetCentred(bool centred);
 
+  // What screen readers read instead of the caption, for a caption that
+  // shows a text shortened; the caption itself when empty.
+  void SetAccessibleName(const std::string& name);
+  const std::string& AccessibleName() const { return name_; }
+
   // A longer text read by screen readers after the caption.
   void SetAccessibleDescription(const std::string& text);
   const std::string& AccessibleDescription() const { return description_; }
@@ -54,6 +59,7 @@ class Label final : public QWidget, public Control {
   void Announce(QAccessible::Event change);
 
   std::string caption_;
+  std::string name_;
   std::string description_;
   QString text_;
   uint32_t foreColor_ = 0;
