@@ -43,9 +43,12 @@ frmSovakiAbout::frmSovakiAbout(const SysInfoServices& services) : services_(serv
   lblVersion = toolkit::NewLabel(client, "lblVersion", "Version", kTextFace, 1080, 480, 3045, 360);
   lblOS = toolkit::NewLabel(client, "lblOS", "", kTextFace, 1080, 720, 3045, 360);
   // Named by the running system itself: a fixed name would be wrong on
-  // every other system.
-  lblOS->SetCaption(
-      PlatformLine(QSysInfo::prettyProductName(), toolkit::ToQFont(kTextFace), lblOS->width()));
+  // every other system. A name too long for the label is shown shortened,
+  // and read out and shown on hover whole.
+  const QString system = QSysInfo::prettyProductName();
+  lblOS->SetCaption(PlatformLine(system, toolkit::ToQFont(kTextFace), lblOS->width()));
+  lblOS->SetAccessibleName(PlatformText(system));
+  lblOS->SetToolTipText(PlatformText(system));
   lblDescription = toolkit::NewLabel(client, "lblDescription", "© 2026 The Sovaki authors",
                                      kTextFace, 1080, 960, 3405, 360);
   // Grey above white: one etched separator.

@@ -8,8 +8,11 @@
 
 namespace sovaki {
 
-// "For " followed by `systemName`, cut short with an ellipsis where it
-// would not fit `widthPixels` in `font`.
+// "For " followed by `systemName`: the line as a whole.
+std::string PlatformText(const QString& systemName);
+
+// The whole line, cut short with an ellipsis where it would not fit
+// `widthPixels` in `font`.
 std::string PlatformLine(const QString& systemName, const QFont& font, int widthPixels);
 
 }  // namespace sovaki

@@ -1,6 +1,7 @@
 // The controls of the main window as created. Creation order is stacking
-// order: the day cells and headings first, the green band above them, the
-// white year and month on the band, and the buttons over everything.
+// order: the day cells and headings first, today's frame over them, the
+// green band above them, the white year and month on the band, and the
+// buttons over everything.
 #include <QString>
 #include <string>
 
@@ -53,6 +54,10 @@ void frmSovaki::CreateControls() {
     lblRY[i] = toolkit::NewLabel(client, ElementName("lblRY", i), std::string(DayLabelNames[i]),
                                  kHeadingFace, kHeadingLefts[i], 735, 570, 270);
   }
+
+  shpKyo = new toolkit::Outline(client);
+  shpKyo->setObjectName("shpKyo");
+  shpKyo->hide();
 
   shpNengetu = new toolkit::Shape(client, kBandGreen);
   shpNengetu->setObjectName("shpNengetu");

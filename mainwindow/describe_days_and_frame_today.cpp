@@ -22,13 +22,28 @@ void frmSovaki::DescribeDaysAndFrameToday(const MonthGrid& grid) {
   const uint32_t markColor = TodayMarkColor(toolkit::FromQColor(toolkit::ToQColor(BackColor())));
 
   for (std::size_t c = 0; c < lblHN.size(); ++c) {
-    const bool isToday = today == c;
-    const std::string text = DayDescription(grid, grid.Cells[c], isToday);
+    const std::string text = DayDescription(grid, grid.Cells[c], today == c);
     toolkit::Label& number = *lblHN[c];
     number.SetToolTipText(text);
     number.SetAccessibleDescription(text);
-    number.SetFrameColor(isToday ? std::optional<uint32_t>(markColor) : std::nullopt);
   }
+  todayCell_ = today;
+  shpKyo->SetColor(markColor);
+  PlaceTodayFrame();
+}
+
+void frmSovaki::PlaceTodayFrame() {
+  if (!todayCell_) {
+    shpKyo->hide();
+    return;
+  }
+  // The name stands under the number and reaches below the number's cell:
+  // the frame goes round both.
+  const toolkit::Rect cell = lblHN[*todayCell_]->Bounds();
+  const float lineWidth = TodayFrameLineWidth(cell);
+  shpKyo->SetLineWidth(lineWidth);
+  shpKyo->SetBounds(TodayFrameBounds(cell, lblSY[*todayCell_]->TextBounds(), lineWidth));
+  shpKyo->show();
 }
 
 }  // namespace sovaki

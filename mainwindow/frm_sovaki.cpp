@@ -25,7 +25,11 @@ void frmSovaki::Initialize() { state_.WeekdayMode = 0; }
 
 void frmSovaki::Load() { GoToThisMonth(); }
 
-void frmSovaki::Resize() { ArrangeControls(); }
+void frmSovaki::Resize() {
+  ArrangeControls();
+  // The layout pass has moved today's cell; its frame follows.
+  PlaceTodayFrame();
+}
 
 void frmSovaki::ConnectCommands() {
   cmdKongetu->Click = [this] { GoToThisMonth(); };

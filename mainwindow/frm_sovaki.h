@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "calendar/calendar.h"
 #include "mainwindow/calendar_state.h"
@@ -12,6 +14,7 @@
 #include "toolkit/form.h"
 #include "toolkit/label.h"
 #include "toolkit/menu_item.h"
+#include "toolkit/outline.h"
 #include "toolkit/shape.h"
 
 namespace sovaki {
@@ -47,6 +50,9 @@ class frmSovaki final : public toolkit::Form {
   std::array<toolkit::Label*, 42> lblHN;
   // 曜: the weekday name under each number cell, indexed as lblHN.
   std::array<toolkit::Label*, 42> lblSY;
+  // 今日 (Kyo): the frame round today's number and its weekday name, shown
+  // while today's month is.
+  toolkit::Outline* shpKyo;
 
   // ファイル: print this year's sheet, the About box, quit.
   toolkit::MenuItem* mnuPrintItem;
@@ -99,6 +105,9 @@ class frmSovaki final : public toolkit::Form {
   // background changes.
   void DescribeDaysAndFrameToday();
   void DescribeDaysAndFrameToday(const MonthGrid& grid);
+  // Today's frame round its cell, after every change of the cell's place or
+  // of its texts.
+  void PlaceTodayFrame();
 
   // Layout.
   void ArrangeControls();
@@ -113,6 +122,8 @@ class frmSovaki final : public toolkit::Form {
 
   MainWindowServices services_;
   CalendarState state_;
+  // The cell that shows today, while today's month is shown.
+  std::optional<std::size_t> todayCell_;
 };
 
 }  // namespace sovaki

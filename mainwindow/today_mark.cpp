@@ -30,4 +30,22 @@ uint32_t TodayMarkColor(uint32_t backColor) {
              : kTodayMarkLight;
 }
 
+float TodayFrameLineWidth(const toolkit::Rect& cell) {
+  // Thick enough to be seen on a large window, never more than a few
+  // pixels (2..6 at 96 dpi) on a small one.
+  return std::clamp(std::min(cell.Width, cell.Height) / 16, 30.0f, 90.0f);
+}
+
+toolkit::Rect TodayFrameBounds(const toolkit::Rect& cell, const toolkit::Rect& nameText,
+                               float lineWidth) {
+  if (nameText.Width <= 0 || nameText.Height <= 0) return cell;
+  // The line and half its width of space stand between it and the name.
+  const float margin = 1.5f * lineWidth;
+  const float left = std::min(cell.Left, nameText.Left - margin);
+  const float top = std::min(cell.Top, nameText.Top - margin);
+  const float right = std::max(cell.Left + cell.Width, nameText.Left + nameText.Width + margin);
+  const float bottom = std::max(cell.Top + cell.Height, nameText.Top + nameText.Height + margin);
+  return {left, top, right - left, bottom - top};
+}
+
 }  // namespace sovaki

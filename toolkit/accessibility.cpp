@@ -9,15 +9,19 @@
 namespace sovaki::toolkit {
 namespace {
 
-// Named by its caption, always the current one; described by the longer
-// text the window set, or else by the tooltip (from the base class).
+// Named by its caption, always the current one, unless the window gave it
+// a name of its own; described by the longer text the window set, or else
+// by the tooltip (from the base class).
 class LabelAccessible final : public QAccessibleWidget {
  public:
   explicit LabelAccessible(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
   QString text(QAccessible::Text t) const override {
     const auto* label = static_cast<const Label*>(widget());
-    if (t == QAccessible::Name) return QString::fromStdString(label->Caption());
+    if (t == QAccessible::Name) {
+      return QString::fromStdString(label->AccessibleName().empty() ? label->Caption()
+                                                                    : label->AccessibleName());
+    }
     if (t == QAccessible::Description && !label->AccessibleDescription().empty()) {
       return QString::fromStdString(label->AccessibleDescription());
     }

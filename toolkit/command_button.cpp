@@ -37,8 +37,12 @@ void CommandButton::SetFontSize(double points) {
 void CommandButton::SetDefault() {
   setDefault(true);
   for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
-    connect(new QShortcut(QKeySequence(key), window()), &QShortcut::activated, this,
-            &QPushButton::click);
+    connect(new QShortcut(QKeySequence(key), window()), &QShortcut::activated, this, [this] {
+      // As in every dialog: the button with the focus, the default button
+      // while no button has it.
+      auto* focused = qobject_cast<QPushButton*>(window()->focusWidget());
+      (focused != nullptr ? focused : this)->click();
+    });
   }
 }
 

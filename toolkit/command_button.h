@@ -36,8 +36,8 @@ class CommandButton final : public QPushButton, public Control {
   const ports::Font& Font() const { return font_; }
   void SetFontSize(double points);
 
-  // Enter presses the default button of its window, Escape its cancel
-  // button.
+  // Enter presses the button of the window that has the focus, or else the
+  // default button; Escape presses the cancel button.
   void SetDefault();
   void SetCancel();
 

@@ -51,6 +51,10 @@ void Control::SetBounds(float left, float top, float width, float height) {
   SetHeight(height);
 }
 
+void Control::SetBounds(const Rect& bounds) {
+  SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+}
+
 void Control::Place() {
   // Edges are rounded rather than sizes, so that neighbours that touch in
   // twips also touch in pixels.

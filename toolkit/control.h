@@ -7,12 +7,21 @@ class QWidget;
 
 namespace sovaki::toolkit {
 
+// A rectangle in twips.
+struct Rect {
+  float Left = 0;
+  float Top = 0;
+  float Width = 0;
+  float Height = 0;
+};
+
 class Control {
  public:
   float Left() const { return left_; }
   float Top() const { return top_; }
   float Width() const { return width_; }
   float Height() const { return height_; }
+  Rect Bounds() const { return {left_, top_, width_, height_}; }
 
   void SetLeft(float twips);
   void SetTop(float twips);
@@ -21,6 +30,7 @@ class Control {
   void SetHeight(float twips);
   // Left, Top, Width and Height in that order.
   void SetBounds(float left, float top, float width, float height);
+  void SetBounds(const Rect& bounds);
 
  protected:
   explicit Control(QWidget& widget) : widget_(widget) {}

@@ -37,6 +37,16 @@ class InnerArea final : public QWidget {
   QColor color_;
 };
 
+// The frame round a window's inner area, as far as the window system has
+// told it; none before it has. (Qt then reports the frame a pixel smaller
+// than the inner area at the right and the bottom.)
+QMargins FrameMargins(const QWidget& window) {
+  const QRect inner = window.geometry();
+  const QRect outer = window.frameGeometry();
+  return {std::max(0, inner.left() - outer.left()), std::max(0, inner.top() - outer.top()),
+          std::max(0, outer.right() - inner.right()), std::max(0, outer.bottom() - inner.bottom())};
+}
+
 }  // namespace
 
 Form::Form(QWidget* owner) : QMainWindow(owner), client_(new InnerArea(this)) {
@@ -75,15 +85,26 @@ void Form::ShowModal(QWidget* owner) {
 void Form::Unload() { close(); }
 
 void Form::CentreOn(const QWidget& owner) {
-  QRect placed(QPoint(0, 0), frameGeometry().size());
-  placed.moveCenter(owner.frameGeometry().center());
+  // Frame and title bar count. Some window systems tell a window its frame
+  // once it exists (Windows); on X11 the window manager tells it only after
+  // it has framed the window, and until then the owner's frame, drawn by
+  // the same window manager, stands in for it.
+  winId();
+  QMargins frame = FrameMargins(*this);
+  if (frame.isNull()) frame = FrameMargins(owner);
+  const QRect around = owner.frameGeometry();
+  QRect placed(QPoint(0, 0), size().grownBy(frame));
+  placed.moveTopLeft({around.left() + (around.width() - placed.width()) / 2,
+                      around.top() + (around.height() - placed.height()) / 2});
   // Kept on the owner's screen, even when the owner stands at its edge.
   if (const QScreen* screen = owner.screen()) {
     const QRect area = screen->availableGeometry();
     placed.moveLeft(std::clamp(placed.left(), area.left(), area.right() - placed.width() + 1));
     placed.moveTop(std::clamp(placed.top(), area.top(), area.bottom() - placed.height() + 1));
   }
-  move(placed.topLeft());
+  // The inner area's place, which the window system keeps as given when it
+  // draws the frame round it.
+  setGeometry(QRect(placed.topLeft() + QPoint(frame.left(), frame.top()), size()));
 }
 
 void Form::SetFixedDialogBorder() {

@@ -1,12 +1,13 @@
 #include "toolkit/label.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QPainter>
-#include <algorithm>
 
 #include "toolkit/accessibility.h"
 #include "toolkit/bold_text.h"
 #include "toolkit/qt_color.h"
+#include "toolkit/twips.h"
 
 namespace sovaki::toolkit {
 
@@ -74,6 +75,12 @@ void Label::SetCentred(bool centred) {
   update();
 }
 
+void Label::SetAccessibleName(const std::string& name) {
+  if (name_ == name) return;
+  name_ = name;
+  Announce(QAccessible::NameChanged);
+}
+
 void Label::SetAccessibleDescription(const std::string& text) {
   if (description_ == text) return;
   description_ = text;
@@ -89,10 +96,18 @@ void Label::Announce(QAccessible::Event change) {
   QAccessible::updateAccessibility(&event);
 }
 
-void Label::SetFrameColor(std::optional<uint32_t> color) {
-  if (frameColor_ == color) return;
-  frameColor_ = color;
-  update();
+Rect Label::TextBounds() const {
+  if (text_.isEmpty() || font_.Size <= 0) return {Left(), Top(), 0, 0};
+  // As DrawTextLine places the line: its baseline one ascent below the top,
+  // centred or from the left edge.
+  const QFontMetricsF metrics(qfont_);
+  const double left = centred_ ? (width() - metrics.horizontalAdvance(text_)) / 2 : 0;
+  const QRectF ink =
+      metrics.tightBoundingRect(text_).translated(QPointF(pos()) + QPointF(left, metrics.ascent()));
+  const double x = ScreenTwipsPerPixelX();
+  const double y = ScreenTwipsPerPixelY();
+  return {static_cast<float>(ink.left() * x), static_cast<float>(ink.top() * y),
+          static_cast<float>(ink.width() * x), static_cast<float>(ink.height() * y)};
 }
 
 void Label::FontChanged() {
@@ -101,24 +116,12 @@ void Label::FontChanged() {
 }
 
 void Label::paintEvent(QPaintEvent*) {
-  const bool drawText = !text_.isEmpty() && font_.Size > 0;
   // Most cells are empty: no painter for them.
-  if (!drawText && !frameColor_) return;
+  if (text_.isEmpty() || font_.Size <= 0) return;
   QPainter painter(this);
-  if (drawText) {
-    painter.setFont(qfont_);
-    painter.setPen(ToQColor(foreColor_));
-    DrawTextLine(painter, rect(), centred_ ? Qt::AlignHCenter : Qt::AlignLeft, text_);
-  }
-  if (frameColor_) {
-    // Thick enough to be seen on a large window, never more than a few
-    // pixels on a small one.
-    const int width = std::clamp(std::min(this->width(), height()) / 16, 2, 6);
-    painter.setPen(
-        QPen(ToQColor(*frameColor_), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
-  }
+  painter.setFont(qfont_);
+  painter.setPen(ToQColor(foreColor_));
+  DrawTextLine(painter, rect(), centred_ ? Qt::AlignHCenter : Qt::AlignLeft, text_);
 }
 
 }  // namespace sovaki::toolkit

@@ -6,7 +6,6 @@
 #include <QAccessible>
 #include <QWidget>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "toolkit/control.h"
@@ -38,14 +37,19 @@ class Label final : public QWidget, public Control {
   void SetToolTipText(const std::string& text);
   void SetCentred(bool centred);
 
+  // What screen readers read instead of the caption, for a caption that
+  // shows a text shortened; the caption itself when empty.
+  void SetAccessibleName(const std::string& name);
+  const std::string& AccessibleName() const { return name_; }
+
   // A longer text read by screen readers after the caption.
   void SetAccessibleDescription(const std::string& text);
   const std::string& AccessibleDescription() const { return description_; }
 
-  // A frame drawn just inside the label's edges, over its caption; none
-  // when empty. It changes neither caption, colour, place nor font.
-  void SetFrameColor(std::optional<uint32_t> color);
-  std::optional<uint32_t> FrameColor() const { return frameColor_; }
+  // Where the caption's glyphs are drawn, in twips in the coordinates of the
+  // label's window; empty (0 x 0 at the label's corner) while nothing is
+  // drawn. The caption may reach beyond the label's own edges.
+  Rect TextBounds() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -55,13 +59,13 @@ class Label final : public QWidget, public Control {
   void Announce(QAccessible::Event change);
 
   std::string caption_;
+  std::string name_;
   std::string description_;
   QString text_;
   uint32_t foreColor_ = 0;
   ports::Font font_;
   QFont qfont_;
   bool centred_ = false;
-  std::optional<uint32_t> frameColor_;
 };
 
 }  // namespace sovaki::toolkit

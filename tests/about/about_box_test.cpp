@@ -1,13 +1,19 @@
 // The About box on the offscreen platform: as created, loaded on every
-// showing, closed by OK, Enter, Escape and its close box, and open still
-// after the system-information button.
+// showing, closed by OK, Enter, Escape and its close box, Enter pressing
+// the button with the focus, centred on its owner with both frames
+// counted, its platform line read whole, and open still after the
+// system-information button.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QSysInfo>
 #include <QTest>
+#include <cstdlib>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "about/frm_sovaki_about.h"
 #include "tests/about/fake_registry.h"
@@ -21,12 +27,12 @@ namespace {
 
 class AboutBoxTest : public ::testing::Test {
  protected:
-  // Shows a new box modally and runs `whileOpen` on it once it is up; the
-  // callback must close it.
-  void ShowAbout(const std::function<void(frmSovakiAbout&)>& whileOpen) {
+  // Shows a new box modally, over `owner` if given, and runs `whileOpen` on
+  // it once it is up; the callback must close it.
+  void ShowAbout(const std::function<void(frmSovakiAbout&)>& whileOpen, QWidget* owner = nullptr) {
     frmSovakiAbout about(services_);
     bool ran = false;
-    testing::WhileModal<frmSovakiAbout>([&] { about.ShowModal(nullptr); },
+    testing::WhileModal<frmSovakiAbout>([&] { about.ShowModal(owner); },
                                         [&](frmSovakiAbout& shown) {
                                           ASSERT_EQ(&shown, &about);
                                           ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
@@ -159,6 +165,94 @@ TEST_F(AboutBoxTest, EachWayOfClosingEndsTheShowing) {
       way.close(a);
     });
   }
+}
+
+// A key as the window system sends it: to the widget with the focus.
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr);
+  QTest::keyClick(focused, key, modifiers);
+}
+
+TEST_F(AboutBoxTest, EnterPressesTheButtonThatHasTheFocus) {
+  files_.programs["hardinfo"] = "/usr/bin/hardinfo";
+  ShowAbout([this](frmSovakiAbout& a) {
+    a.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
+    ASSERT_EQ(QApplication::focusWidget(), a.cmdOK);
+    PressKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), a.cmdSysInfo);
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(a.isVisible()) << "Enter pressed OK";
+    PressKey(Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_TRUE(a.isVisible()) << "Enter on the keypad pressed OK";
+    EXPECT_EQ(starter_.started, std::vector<std::string>(2, "/usr/bin/hardinfo"));
+    EXPECT_EQ(QApplication::focusWidget(), a.cmdSysInfo);
+
+    PressKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), a.cmdOK);
+    PressKey(Qt::Key_Return);
+  });
+  EXPECT_EQ(starter_.started.size(), 2u);
+}
+
+TEST_F(AboutBoxTest, EnterWithNoButtonFocusedPressesOk) {
+  ShowAbout([this](frmSovakiAbout& a) {
+    a.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
+    PressKey(Qt::Key_Tab);
+    a.cmdSysInfo->clearFocus();
+    ASSERT_EQ(a.focusWidget(), nullptr);
+    QTest::keyClick(&a, Qt::Key_Return);
+  });
+  EXPECT_TRUE(starter_.started.empty());
+  EXPECT_TRUE(messages_.shown.empty());
+}
+
+TEST_F(AboutBoxTest, CentredOnItsOwnerFramesIncluded) {
+  const struct {
+    QPoint place;  // of the owner's frame
+    QSize inner;
+  } kOwners[] = {
+      {{40, 30}, {600, 450}},
+      {{101, 77}, {421, 333}},
+      {{250, 200}, {331, 170}},  // smaller than the box
+  };
+  for (const auto& o : kOwners) {
+    toolkit::Form owner;
+    owner.resize(o.inner);
+    owner.move(o.place);
+    owner.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    const QRect around = owner.frameGeometry();
+    ASSERT_NE(around, owner.geometry()) << "the platform draws no frame to count";
+    ShowAbout(
+        [&](frmSovakiAbout& a) {
+          const QRect box = a.frameGeometry();
+          SCOPED_TRACE(std::to_string(box.x()) + "," + std::to_string(box.y()) + " " +
+                       std::to_string(box.width()) + "x" + std::to_string(box.height()));
+          EXPECT_EQ(box.size(), a.size() + (around.size() - owner.size()));
+          // Centres the same, to the half pixel that odd sizes leave.
+          EXPECT_LE(std::abs(box.left() + box.right() - around.left() - around.right()), 1);
+          EXPECT_LE(std::abs(box.top() + box.bottom() - around.top() - around.bottom()), 1);
+          a.cmdOK->click();
+        },
+        &owner);
+  }
+}
+
+TEST_F(AboutBoxTest, PlatformLineIsReadAndShownOnHoverWhole) {
+  ShowAbout([](frmSovakiAbout& a) {
+    const QString whole = QStringLiteral("For ") + QSysInfo::prettyProductName();
+    QAccessibleInterface* platform = QAccessible::queryAccessibleInterface(a.lblOS);
+    ASSERT_NE(platform, nullptr);
+    EXPECT_EQ(platform->text(QAccessible::Name).toStdString(), whole.toStdString());
+    EXPECT_EQ(a.lblOS->toolTip().toStdString(), whole.toStdString());
+    // The label itself shows what fits of it.
+    const QString shown = QString::fromStdString(a.lblOS->Caption());
+    EXPECT_TRUE(whole.startsWith(shown.endsWith(QChar(0x2026)) ? shown.chopped(1) : shown));
+    a.cmdOK->click();
+  });
 }
 
 TEST_F(AboutBoxTest, SystemInformationButtonLeavesTheBoxOpen) {

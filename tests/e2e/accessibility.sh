@@ -2,7 +2,8 @@
 # What a screen reader reads of the real program through a real AT-SPI bus:
 # the year and month as shown (their hover texts tell them apart), the headings, the whole text of a known day
 # (today's says so), the buttons by what they do, a step with Ctrl+F4, and
-# the About box as a dialog. Leaves a dump of the main window's tree.
+# the About box as a dialog with its platform line whole. Leaves a dump of
+# the main window's tree.
 # Usage (inside an X server): accessibility.sh SOVAKI OUTPUT_DIR VERSION
 set -euo pipefail
 here=$(dirname "$0")
@@ -60,8 +61,10 @@ grep -q '今日' "$out/next.txt" && fail "a day of January 2027 says it is today
 send_keys ctrl+v
 about=$(wait_for_window 'Sovakiのバージョン情報') || fail "Ctrl+V opened no About box"
 summary_until "$out/about.txt" "^window dialog"
+# The platform line is read whole, however short the label shows it.
+system=$(. /etc/os-release && echo "$PRETTY_NAME")
 expect_lines "$out/about.txt" "window dialog Sovakiのバージョン情報" "label Sovaki" \
-  "label Version $version" "button OK" "button システム情報(S)..."
+  "label Version $version" "label For $system" "button OK" "button システム情報(S)..."
 xdotool windowfocus --sync "$about"
 sleep 0.3
 send_keys Escape

@@ -4,6 +4,7 @@
 // as a dialog with its buttons named by their captions.
 #include <QAccessible>
 #include <QApplication>
+#include <QSysInfo>
 #include <string>
 #include <vector>
 
@@ -87,20 +88,25 @@ TEST_F(AccessibilityTest, ButtonsAreNamedByWhatTheyDo) {
 
 TEST_F(AccessibilityTest, AboutBoxIsADialogWithNamedLabelsAndButtons) {
   Open({2026, 12, 20});
-  WhileModal<frmSovakiAbout>([&] { Window().mnuVerItem->Action().trigger(); },
-                             [](frmSovakiAbout& about) {
-                               EXPECT_EQ(Accessible(&about)->role(), QAccessible::Dialog);
-                               EXPECT_EQ(NameOf(&about), "Sovakiのバージョン情報");
-                               for (toolkit::Label* label : {about.lblTitle, about.lblVersion,
-                                                             about.lblOS, about.lblDescription}) {
-                                 EXPECT_EQ(Accessible(label)->role(), QAccessible::StaticText);
-                                 EXPECT_EQ(NameOf(label), label->Caption());
-                               }
-                               EXPECT_EQ(NameOf(about.lblVersion), "Version " SOVAKI_VERSION);
-                               EXPECT_EQ(NameOf(about.cmdOK), "OK");
-                               EXPECT_EQ(NameOf(about.cmdSysInfo), "システム情報(S)...");
-                               about.cmdOK->click();
-                             });
+  WhileModal<frmSovakiAbout>(
+      [&] { Window().mnuVerItem->Action().trigger(); },
+      [](frmSovakiAbout& about) {
+        EXPECT_EQ(Accessible(&about)->role(), QAccessible::Dialog);
+        EXPECT_EQ(NameOf(&about), "Sovakiのバージョン情報");
+        for (toolkit::Label* label :
+             {about.lblTitle, about.lblVersion, about.lblOS, about.lblDescription}) {
+          EXPECT_EQ(Accessible(label)->role(), QAccessible::StaticText);
+        }
+        for (toolkit::Label* label : {about.lblTitle, about.lblVersion, about.lblDescription}) {
+          EXPECT_EQ(NameOf(label), label->Caption());
+        }
+        // The platform line is read whole, shortened or not.
+        EXPECT_EQ(NameOf(about.lblOS), "For " + QSysInfo::prettyProductName().toStdString());
+        EXPECT_EQ(NameOf(about.lblVersion), "Version " SOVAKI_VERSION);
+        EXPECT_EQ(NameOf(about.cmdOK), "OK");
+        EXPECT_EQ(NameOf(about.cmdSysInfo), "システム情報(S)...");
+        about.cmdOK->click();
+      });
   // The main window stays a plain window.
   EXPECT_EQ(Accessible(&Window())->role(), QAccessible::Window);
 }

@@ -1,10 +1,12 @@
 // Today's frame: on the one cell that shows today's number while today's
 // month is shown, on no cell in any other month; moved by the date changing
 // under a running window (midnight, or a wake from sleep) and by nothing
-// else changing; coloured to stand out from the background in use.
+// else changing; round the number and its weekday name at every size, its
+// line crossing neither; coloured to stand out from the background in use.
 #include "mainwindow/today_mark.h"
 
 #include <QApplication>
+#include <QImage>
 #include <string>
 #include <vector>
 
@@ -16,12 +18,18 @@ namespace {
 
 class TodayMarkTest : public WindowTest {
  protected:
-  // The cells that carry a frame.
+  // The number cells the frame stands round: none while it is hidden.
   std::vector<int> Marked() {
+    const toolkit::Outline& frame = *Window().shpKyo;
     std::vector<int> cells;
+    if (frame.isHidden()) return cells;
     for (int c = 0; c < 42; ++c) {
-      if (Window().lblHN[c]->FrameColor()) cells.push_back(c);
-      EXPECT_FALSE(Window().lblSY[c]->FrameColor()) << c;
+      const toolkit::Label& number = *Window().lblHN[c];
+      if (frame.Left() <= number.Left() && frame.Top() <= number.Top() &&
+          frame.Left() + frame.Width() >= number.Left() + number.Width() &&
+          frame.Top() + frame.Height() >= number.Top() + number.Height()) {
+        cells.push_back(c);
+      }
     }
     return cells;
   }
@@ -140,7 +148,93 @@ TEST_F(TodayMarkTest, ColourStandsOutFromTheBackground) {
     Window().mnuBColor->Action().trigger();
     const std::vector<int> marked = Marked();
     ASSERT_EQ(marked.size(), 1u);
-    EXPECT_EQ(Window().lblHN[marked[0]]->FrameColor(), c.mark) << std::hex << c.back;
+    EXPECT_EQ(Window().shpKyo->Color(), c.mark) << std::hex << c.back;
+  }
+}
+
+// The pixels of the client area that differ between two renderings.
+std::vector<QPoint> Changed(const QImage& a, const QImage& b) {
+  std::vector<QPoint> pixels;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if (a.pixel(x, y) != b.pixel(x, y)) pixels.push_back({x, y});
+    }
+  }
+  return pixels;
+}
+
+QRect BoxOf(const std::vector<QPoint>& pixels) {
+  QRect box;
+  for (const QPoint& p : pixels) box |= QRect(p, QSize(1, 1));
+  return box;
+}
+
+TEST_F(TodayMarkTest, FrameGoesRoundTheNumberAndItsName) {
+  const struct {
+    CivilDate today;
+    int cell;
+  } kDays[] = {
+      {{2026, 12, 20}, 21},  // a Sunday in the middle of the grid
+      {{1889, 3, 31}, 38},   // the seventh row, at the window's foot
+  };
+  const struct {
+    const char* name;
+    QSize size;  // the window's, menu bar included; empty: as opened
+  } kSizes[] = {
+      {"as opened", {}},
+      {"1000 x 800", {1000, 800}},
+      {"wide and low", {900, 300}},
+      {"narrow and tall", {200, 700}},
+      {"large", {1600, 1200}},
+  };
+  for (const auto& day : kDays) {
+    Open(day.today);
+    frmSovaki& w = Window();
+    const QSize opened = w.size();
+    const auto render = [&] { return w.Client()->grab().toImage(); };
+    for (const auto& size : kSizes) {
+      for (toolkit::MenuItem* mode : {w.mnuNasi, w.mnuNiti, w.mnuEi}) {
+        SCOPED_TRACE(std::to_string(day.today.Year) + ", " + size.name + ", " +
+                     mode->Action().text().toStdString());
+        w.resize(size.size.isEmpty() ? opened : size.size);
+        mode->Action().trigger();
+        // The inner area follows the window's size when its layout next runs.
+        QApplication::processEvents();
+        ASSERT_EQ(Marked(), std::vector<int>{day.cell});
+        toolkit::Label& number = *w.lblHN[day.cell];
+        toolkit::Label& name = *w.lblSY[day.cell];
+
+        // The frame's pixels, and those of today's two texts, each told
+        // apart by leaving it out of a second rendering.
+        const QImage framed = render();
+        w.shpKyo->hide();
+        const QImage plain = render();
+        const std::string numberText = number.Caption();
+        const std::string nameText = name.Caption();
+        number.SetCaption({});
+        name.SetCaption({});
+        const QImage bare = render();
+        number.SetCaption(numberText);
+        name.SetCaption(nameText);
+        w.shpKyo->show();
+        const std::vector<QPoint> frame = Changed(framed, plain);
+        const std::vector<QPoint> texts = Changed(plain, bare);
+        ASSERT_FALSE(frame.empty());
+        ASSERT_FALSE(texts.empty());
+
+        const QRect box = BoxOf(frame);
+        EXPECT_TRUE(box.contains(number.geometry()));
+        // The line passes round the texts: it covers none of their pixels,
+        // and they lie inside it.
+        const QRect inside = box.adjusted(1, 1, -1, -1);
+        int crossed = 0;
+        for (const QPoint& p : texts) {
+          if (!inside.contains(p) || framed.pixel(p) != plain.pixel(p)) ++crossed;
+        }
+        EXPECT_EQ(crossed, 0) << "texts " << BoxOf(texts).top() << ".." << BoxOf(texts).bottom()
+                              << ", frame " << box.top() << ".." << box.bottom();
+      }
+    }
   }
 }
 
