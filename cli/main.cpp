@@ -1,10 +1,11 @@
 // sovaki-cal: the rokuyō calendar in a terminal, as JSON, as iCalendar and
-// as the year sheet. Reads nothing but its arguments, today's date and
+// as the year sheet. Reads nothing but its arguments, today's date, TERM and
 // NO_COLOR, and writes nothing but its one output.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calendar/calendar.h"
@@ -27,7 +28,10 @@ constexpr int kBadCommandLine = 2;
 bool WantsColor(ColorWhen when, const Output& output) {
   if (when != ColorWhen::kAuto) return when == ColorWhen::kAlways;
   const char* noColor = std::getenv("NO_COLOR");
-  return output.IsTerminal() && !(noColor && *noColor);
+  // A terminal that names no kind, or the dumb one, shows escapes as text.
+  const char* term = std::getenv("TERM");
+  const bool termShowsColor = term && *term && std::string_view(term) != "dumb";
+  return output.IsTerminal() && termShowsColor && !(noColor && *noColor);
 }
 
 CivilDate DayAsked(const CommandLine& line) {
