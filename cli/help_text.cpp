@@ -23,12 +23,13 @@ const std::string_view kHelpText =
     "                             the JSON, events of their own in the iCalendar\n"
     "      --color auto|always|never\n"
     "                             Sundays red and today reversed; auto: on a terminal\n"
-    "                             unless NO_COLOR is set\n"
+    "                             that shows colour (TERM not dumb), unless NO_COLOR\n"
+    "                             is set\n"
     "  -h, --help                 this help\n"
     "      --version              the version\n"
     "\n"
     "Exit status: 0 done, 1 the output could not be written (or today lies outside\n"
-    "1860..2099 for --day), 2 a bad command line.\n";
+    "1860..2099 for --day, or no font for --pdf), 2 a bad command line.\n";
 
 const std::string_view kVersionText = "sovaki-cal " SOVAKI_VERSION "\n";
 
