@@ -61,8 +61,8 @@ int main(int argc, char** argv) {
   const sovaki::SysInfoServices sysInfo{*registry, fileSystem, starter, messageBox,
                                         desktop ? desktop : ""};
 
-  auto printYear = [&printCommand](int16_t year, int16_t weekdayMode, bool showHolidays) {
-    printCommand.Print(year, weekdayMode, showHolidays);
+  auto printYear = [&printCommand](int16_t year, const sovaki::ViewOptions& options) {
+    printCommand.Print(year, options);
   };
   auto* window = new sovaki::frmSovaki({clock, fontDialog, colorDialog, printYear, sysInfo});
   printCommand.SetOwner(window);

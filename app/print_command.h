@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "calendar/view_options.h"
 #include "platform/qt/print_server_gate.h"
 #include "platform/qt/qt_printer.h"
 
@@ -16,7 +17,7 @@ namespace sovaki::app {
 // print owned by `owner`. Keep one printer for the whole run: the dialog then
 // reopens on the printer and the file last chosen.
 void PrintYearSheetFromWindow(platform::QtPrinter& printer, QWidget* owner, int16_t year,
-                              int16_t weekdayMode, bool showHolidays = false);
+                              const ViewOptions& options);
 
 // The print command as the window runs it: the print server is asked first
 // (the window goes on meanwhile); then the dialog opens, or, if the server
@@ -26,7 +27,7 @@ class PrintCommand {
  public:
   void SetOwner(QWidget* owner) { owner_ = owner; }
 
-  void Print(int16_t year, int16_t weekdayMode, bool showHolidays);
+  void Print(int16_t year, const ViewOptions& options);
 
  private:
   QPointer<QWidget> owner_;

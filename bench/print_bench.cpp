@@ -43,7 +43,7 @@ void BM_YearSheetToPdf(benchmark::State& state) {
   const auto mode = static_cast<int16_t>(state.range(0));
   const bool holidays = state.range(1) == 1;
   for (auto _ : state) {
-    sovaki::printing::PrintYearSheet(dialog, printer, messageBox, 2024, mode, holidays);
+    sovaki::printing::PrintYearSheet(dialog, printer, messageBox, 2024, {mode, holidays});
   }
   state.counters["pdf_bytes"] = static_cast<double>(QFileInfo(file).size());
 }

@@ -43,7 +43,7 @@ struct Window {
   platform::QtProgramStarter starter;
   platform::QtMessageBox messages{nullptr};
   SysInfoServices sysInfo{*registry, files, starter, messages};
-  frmSovaki form{{clock, fonts, colors, [](int16_t, int16_t, bool) {}, sysInfo}};
+  frmSovaki form{{clock, fonts, colors, [](int16_t, const ViewOptions&) {}, sysInfo}};
   Window() {
     form.Show();
     QApplication::processEvents();

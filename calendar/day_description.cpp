@@ -38,12 +38,4 @@ std::string DayDescription(const MonthGrid& grid, const GridCell& cell, bool isT
   return text;
 }
 
-std::optional<std::size_t> TodayCellIndex(const MonthGrid& grid, const CivilDate& today) {
-  if (today.Year != grid.Year || today.Month != grid.Month) return std::nullopt;
-  for (std::size_t i = 0; i < grid.Cells.size(); ++i) {
-    if (grid.Cells[i].Day == today.Day) return i;
-  }
-  return std::nullopt;
-}
-
 }  // namespace sovaki

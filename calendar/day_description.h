@@ -2,9 +2,8 @@
 // read out by screen readers and shown as the cell's hover text.
 #pragma once
 
-#include <cstddef>
-#include <optional>
 #include <string>
+#include <string_view>
 
 #include "calendar/calendar.h"
 
@@ -17,9 +16,5 @@ inline constexpr std::string_view kTodayWord = "今日";
 // `isToday`, and with the holiday's name after it on a holiday:
 // "2027年1月1日 金曜日 先勝 旧暦11月24日 元日". Empty for an empty cell.
 std::string DayDescription(const MonthGrid& grid, const GridCell& cell, bool isToday = false);
-
-// The index 0..41 of the cell that shows `today`, or none when the grid is
-// of another month.
-std::optional<std::size_t> TodayCellIndex(const MonthGrid& grid, const CivilDate& today);
 
 }  // namespace sovaki

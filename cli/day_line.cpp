@@ -5,11 +5,11 @@
 
 namespace sovaki::cli {
 
-std::string DayLine(const CivilDate& date, int16_t weekdayMode, bool holidays) {
-  const MonthGrid grid = ComputeMonthGrid(date.Year, date.Month, weekdayMode);
+std::string DayLine(const CivilDate& date, const ViewOptions& options) {
+  const MonthGrid grid = ComputeMonthGrid(date.Year, date.Month, options.WeekdayMode);
   const GridCell& cell = *FindDay(grid, date.Day).Cell;
   std::string line = IsoDate(date.Year, date.Month, date.Day);
-  if (weekdayMode > 0) {
+  if (options.WeekdayMode > 0) {
     line += ' ';
     line += cell.WeekdayText;
   }
@@ -17,7 +17,8 @@ std::string DayLine(const CivilDate& date, int16_t weekdayMode, bool holidays) {
   line += DayLabelNames[static_cast<std::size_t>(cell.DayLabel)];
   line += ' ';
   line += LunarDateText(cell.LunarDate);
-  if (const std::string_view holiday = holidays ? HolidayOf(date.Year, date.Month, date.Day) : "";
+  if (const std::string_view holiday =
+          options.ShowHolidays ? HolidayOf(date.Year, date.Month, date.Day) : "";
       !holiday.empty()) {
     line += ' ';
     line += holiday;

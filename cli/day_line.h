@@ -6,12 +6,13 @@
 #include <string>
 
 #include "calendar/calendar.h"
+#include "calendar/view_options.h"
 
 namespace sovaki::cli {
 
-// The date, the weekday name in `weekdayMode` (none in mode 0), the day
-// label and the lunar date, the holiday's name when `holidays` and the day
-// is one, and a newline.
-std::string DayLine(const CivilDate& date, int16_t weekdayMode, bool holidays);
+// The date, the weekday name in the options' mode (none in mode 0), the day
+// label and the lunar date, the holiday's name when the options show
+// holidays and the day is one, and a newline.
+std::string DayLine(const CivilDate& date, const ViewOptions& options);
 
 }  // namespace sovaki::cli

@@ -1,14 +1,16 @@
 #include "cli/day_of_grid.h"
 
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
+
+#include "calendar/grid_lookup.h"
 
 namespace sovaki::cli {
 
 GridDay FindDay(const MonthGrid& grid, int day) {
-  for (int i = 0; i < 42; ++i) {
-    const GridCell& cell = grid.Cells[static_cast<std::size_t>(i)];
-    if (cell.Day == day) return {&cell, i / 6, i % 6};
+  if (const std::optional<std::size_t> i = CellIndexOf(grid, {grid.Year, grid.Month, day})) {
+    return {&grid.Cells[*i], static_cast<int>(*i / 6), static_cast<int>(*i % 6)};
   }
   throw std::out_of_range("day " + std::to_string(day) + " is not in the month");
 }

@@ -65,13 +65,14 @@ void AppendEventStart(std::string& text, std::string_view kind, const MonthGrid&
   text += "\r\n";
 }
 
-void AppendEvents(std::string& text, const MonthGrid& grid, const GridCell& cell, bool holidays) {
+void AppendEvents(std::string& text, const MonthGrid& grid, const GridCell& cell,
+                  const ViewOptions& options) {
   AppendEventStart(text, "rokuyo", grid, cell.Day);
   text +=
       FoldedLine("SUMMARY:" + std::string(DayLabelNames[static_cast<std::size_t>(cell.DayLabel)]));
   text += FoldedLine("DESCRIPTION:" + LunarDateText(cell.LunarDate));
   text += "CATEGORIES:六曜\r\nTRANSP:TRANSPARENT\r\nEND:VEVENT\r\n";
-  if (!holidays) return;
+  if (!options.ShowHolidays) return;
   const std::string_view holiday = HolidayOf(grid.Year, grid.Month, cell.Day);
   if (holiday.empty()) return;
   AppendEventStart(text, "holiday", grid, cell.Day);
@@ -112,7 +113,7 @@ std::string EscapedText(std::string_view text) {
   return escaped;
 }
 
-void WriteICalendar(Sink& sink, int16_t firstYear, int16_t lastYear, bool holidays) {
+void WriteICalendar(Sink& sink, int16_t firstYear, int16_t lastYear, const ViewOptions& options) {
   WriteHeader(sink, firstYear, lastYear);
   std::string month;
   for (int year = firstYear; year <= lastYear; ++year) {
@@ -121,7 +122,7 @@ void WriteICalendar(Sink& sink, int16_t firstYear, int16_t lastYear, bool holida
       month.clear();
       // The grid's cells hold the days in order.
       for (const GridCell& cell : grid.Cells) {
-        if (cell.Day != 0) AppendEvents(month, grid, cell, holidays);
+        if (cell.Day != 0) AppendEvents(month, grid, cell, options);
       }
       sink.Write(month);
     }

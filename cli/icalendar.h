@@ -8,14 +8,16 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/view_options.h"
 #include "cli/sink.h"
 
 namespace sovaki::cli {
 
 // The events of every day of firstYear..lastYear (within 1860..2099), and
-// with `holidays` one more for each national holiday: its name as the
-// summary, category 祝日.
-void WriteICalendar(Sink& sink, int16_t firstYear, int16_t lastYear, bool holidays);
+// when the options show holidays one more for each national holiday: its
+// name as the summary, category 祝日. Events name no weekday, whatever the
+// options' mode.
+void WriteICalendar(Sink& sink, int16_t firstYear, int16_t lastYear, const ViewOptions& options);
 
 // One content line: folded after at most 75 octets a line, never inside a
 // UTF-8 character, each continuation line beginning with a blank, and

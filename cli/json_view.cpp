@@ -27,7 +27,8 @@ void AppendString(std::string& json, std::string_view text) {
   json += '"';
 }
 
-void AppendDay(std::string& json, const MonthGrid& grid, const GridDay& day, bool holidays) {
+void AppendDay(std::string& json, const MonthGrid& grid, const GridDay& day,
+               const ViewOptions& options) {
   const GridCell& cell = *day.Cell;
   json += "{\"date\": ";
   AppendString(json, IsoDate(grid.Year, grid.Month, cell.Day));
@@ -41,7 +42,7 @@ void AppendDay(std::string& json, const MonthGrid& grid, const GridDay& day, boo
   json += cell.LunarDate.IsLeapMonth ? ", \"leap_month\": true" : ", \"leap_month\": false";
   json += ", \"row\": " + std::to_string(day.Row);
   json += ", \"column\": " + std::to_string(day.Column);
-  if (holidays) {
+  if (options.ShowHolidays) {
     json += ", \"holiday\": ";
     const std::string_view holiday = HolidayOf(grid.Year, grid.Month, cell.Day);
     if (holiday.empty()) {
@@ -54,15 +55,15 @@ void AppendDay(std::string& json, const MonthGrid& grid, const GridDay& day, boo
 }
 
 // The month's object, each day on a line of its own behind `indent`.
-void AppendMonth(std::string& json, int16_t year, int16_t month, int16_t weekdayMode, bool holidays,
+void AppendMonth(std::string& json, int16_t year, int16_t month, const ViewOptions& options,
                  std::string_view indent) {
-  const MonthGrid grid = ComputeMonthGrid(year, month, NamedMode(weekdayMode));
+  const MonthGrid grid = ComputeMonthGrid(year, month, NamedMode(options.WeekdayMode));
   json += "{\"year\": " + std::to_string(year) + ", \"month\": " + std::to_string(month) +
           ", \"days\": [\n";
   for (int d = 1; d <= grid.DaysInMonth; ++d) {
     json += indent;
     json += "  ";
-    AppendDay(json, grid, FindDay(grid, d), holidays);
+    AppendDay(json, grid, FindDay(grid, d), options);
     json += d < grid.DaysInMonth ? ",\n" : "\n";
   }
   json += indent;
@@ -71,24 +72,24 @@ void AppendMonth(std::string& json, int16_t year, int16_t month, int16_t weekday
 
 }  // namespace
 
-std::string DayJson(const CivilDate& date, int16_t weekdayMode, bool holidays) {
-  const MonthGrid grid = ComputeMonthGrid(date.Year, date.Month, NamedMode(weekdayMode));
+std::string DayJson(const CivilDate& date, const ViewOptions& options) {
+  const MonthGrid grid = ComputeMonthGrid(date.Year, date.Month, NamedMode(options.WeekdayMode));
   std::string json;
-  AppendDay(json, grid, FindDay(grid, date.Day), holidays);
+  AppendDay(json, grid, FindDay(grid, date.Day), options);
   return json + "\n";
 }
 
-std::string MonthJson(int16_t year, int16_t month, int16_t weekdayMode, bool holidays) {
+std::string MonthJson(int16_t year, int16_t month, const ViewOptions& options) {
   std::string json;
-  AppendMonth(json, year, month, weekdayMode, holidays, "");
+  AppendMonth(json, year, month, options, "");
   return json + "\n";
 }
 
-std::string YearJson(int16_t year, int16_t weekdayMode, bool holidays) {
+std::string YearJson(int16_t year, const ViewOptions& options) {
   std::string json = "{\"year\": " + std::to_string(year) + ", \"months\": [\n";
   for (int16_t month = 1; month <= 12; ++month) {
     json += "  ";
-    AppendMonth(json, year, month, weekdayMode, holidays, "  ");
+    AppendMonth(json, year, month, options, "  ");
     json += month < 12 ? ",\n" : "\n";
   }
   return json + "]}\n";

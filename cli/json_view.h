@@ -4,8 +4,8 @@
 //          "lunar_month": 11, "lunar_day": 12, "leap_month": false, "row": 3, "column": 3}
 //   month {"year": 2026, "month": 12, "days": [day, ...]}
 //   year  {"year": 2026, "months": [month, ...]}
-// `row` and `column` are the day's place in the window's grid. With
-// `holidays` each day also has "holiday": the national holiday's name, or
+// `row` and `column` are the day's place in the window's grid. When the
+// options show holidays, each day also has "holiday": the national holiday's name, or
 // null; without, the key is left out.
 #pragma once
 
@@ -13,13 +13,14 @@
 #include <string>
 
 #include "calendar/calendar.h"
+#include "calendar/view_options.h"
 
 namespace sovaki::cli {
 
 // Weekday names are English in mode 2 and Japanese otherwise: a document
 // always names the weekday.
-std::string DayJson(const CivilDate& date, int16_t weekdayMode, bool holidays);
-std::string MonthJson(int16_t year, int16_t month, int16_t weekdayMode, bool holidays);
-std::string YearJson(int16_t year, int16_t weekdayMode, bool holidays);
+std::string DayJson(const CivilDate& date, const ViewOptions& options);
+std::string MonthJson(int16_t year, int16_t month, const ViewOptions& options);
+std::string YearJson(int16_t year, const ViewOptions& options);
 
 }  // namespace sovaki::cli

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calendar/calendar.h"
+#include "calendar/view_options.h"
 #include "cli/command_line.h"
 #include "cli/day_line.h"
 #include "cli/help_text.h"
@@ -34,6 +35,12 @@ bool WantsColor(ColorWhen when, const Output& output) {
   return output.IsTerminal() && termShowsColor && !(noColor && *noColor);
 }
 
+// The day line names the weekday unless told otherwise; the other forms
+// leave the names out, as the window does at start.
+ViewOptions ViewOf(const CommandLine& line, int16_t defaultWeekdayMode) {
+  return {line.WeekdayMode.value_or(defaultWeekdayMode), line.Holidays};
+}
+
 CivilDate DayAsked(const CommandLine& line) {
   if (line.Day) return *line.Day;
   const CivilDate today = SystemToday();
@@ -51,28 +58,24 @@ void WriteForm(const CommandLine& line, Output& output) {
       break;
     case Form::kDay: {
       const CivilDate day = DayAsked(line);
-      const int16_t mode = line.WeekdayMode.value_or(1);
-      output.Write(line.Json ? DayJson(day, mode, line.Holidays)
-                             : DayLine(day, mode, line.Holidays));
+      const ViewOptions options = ViewOf(line, 1);
+      output.Write(line.Json ? DayJson(day, options) : DayLine(day, options));
       break;
     }
     case Form::kICalendar:
-      WriteICalendar(output, line.FirstYear, line.LastYear, line.Holidays);
+      WriteICalendar(output, line.FirstYear, line.LastYear, ViewOf(line, 0));
       break;
     case Form::kMonth:
     case Form::kYear: {
       const CivilDate today = SystemToday();
       const YearMonth shown =
           line.Year ? YearMonth{*line.Year, line.Month.value_or(1)} : ClampToTableRange(today);
-      const ViewStyle style{line.WeekdayMode.value_or(0), WantsColor(line.Color, output), today,
-                            line.Holidays};
+      const ViewStyle style{ViewOf(line, 0), WantsColor(line.Color, output), today};
       if (line.Form == Form::kYear) {
-        output.Write(line.Json ? YearJson(shown.Year, style.WeekdayMode, line.Holidays)
-                               : YearView(shown.Year, style));
+        output.Write(line.Json ? YearJson(shown.Year, style) : YearView(shown.Year, style));
       } else {
-        output.Write(line.Json
-                         ? MonthJson(shown.Year, shown.Month, style.WeekdayMode, line.Holidays)
-                         : MonthView(shown.Year, shown.Month, style));
+        output.Write(line.Json ? MonthJson(shown.Year, shown.Month, style)
+                               : MonthView(shown.Year, shown.Month, style));
       }
       break;
     }
@@ -103,8 +106,7 @@ int Run(const std::vector<std::string>& arguments) {
   if (line.Form == Form::kPdf) {
     const std::string output =
         line.OutputPath.value_or("Sovaki-" + std::to_string(*line.Year) + ".pdf");
-    const std::string failure =
-        RunPdfProgram(*line.Year, line.WeekdayMode.value_or(0), line.Holidays, output);
+    const std::string failure = RunPdfProgram(*line.Year, ViewOf(line, 0), output);
     std::fprintf(stderr, "sovaki-cal: %s\n", failure.c_str());
     return kOutputFailed;
   }

@@ -19,19 +19,18 @@ std::string OwnFolder() {
 
 }  // namespace
 
-std::string RunPdfProgram(int16_t year, int16_t weekdayMode, bool holidays,
-                          const std::string& output) {
+std::string RunPdfProgram(int16_t year, const ViewOptions& options, const std::string& output) {
   const std::string folder = OwnFolder();
   // Beside this program in the build tree, in libexec once installed.
   const std::string candidates[] = {folder + "/sovaki-cal-pdf",
                                     folder + "/" SOVAKI_PDF_PROGRAM_FROM_BINDIR};
   const std::string yearText = std::to_string(year);
-  const std::string modeText = std::to_string(weekdayMode);
+  const std::string modeText = std::to_string(options.WeekdayMode);
   int error = ENOENT;
   for (const std::string& program : candidates) {
     std::vector<char*> argv = {
         const_cast<char*>("sovaki-cal-pdf"), const_cast<char*>(yearText.c_str()),
-        const_cast<char*>(modeText.c_str()), const_cast<char*>(holidays ? "1" : "0"),
+        const_cast<char*>(modeText.c_str()), const_cast<char*>(options.ShowHolidays ? "1" : "0"),
         const_cast<char*>(output.c_str()),   nullptr};
     execv(program.c_str(), argv.data());
     if (errno != ENOENT) error = errno;

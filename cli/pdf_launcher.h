@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "calendar/view_options.h"
+
 namespace sovaki::cli {
 
-// Replaces this process with sovaki-cal-pdf YEAR MODE HOLIDAYS OUTPUT;
-// returns only when it cannot, with the reason.
-std::string RunPdfProgram(int16_t year, int16_t weekdayMode, bool holidays,
-                          const std::string& output);
+// Replaces this process with sovaki-cal-pdf YEAR MODE HOLIDAYS OUTPUT, the
+// sheet of `year` drawn with `options`; returns only when it cannot, with
+// the reason.
+std::string RunPdfProgram(int16_t year, const ViewOptions& options, const std::string& output);
 
 }  // namespace sovaki::cli

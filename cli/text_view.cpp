@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calendar/grid_lookup.h"
 #include "cli/display_width.h"
 
 namespace sovaki::cli {
@@ -12,11 +13,6 @@ constexpr std::string_view kRedEscape = "\x1b[31m";
 constexpr std::string_view kReverseEscape = "\x1b[7m";
 constexpr std::string_view kResetEscape = "\x1b[0m";
 constexpr std::string_view kMonthGap = "  ";
-
-bool IsToday(const MonthGrid& grid, const GridCell& cell, const ViewStyle& style) {
-  return style.Today && style.Today->Year == grid.Year && style.Today->Month == grid.Month &&
-         style.Today->Day == cell.Day;
-}
 
 // The visible text of a cell, wrapped in the escapes of its colour.
 std::string Styled(std::string_view text, bool red, bool reverse, const ViewStyle& style) {
@@ -31,10 +27,9 @@ std::string Styled(std::string_view text, bool red, bool reverse, const ViewStyl
 
 // A day number ends in the third of the cell's four columns, under the
 // middle of its label; a weekday name starts where the number's tens would.
-std::string NumberCell(const MonthGrid& grid, const GridCell& cell, const ViewStyle& style) {
+std::string NumberCell(const GridCell& cell, bool isToday, const ViewStyle& style) {
   if (cell.Day == 0) return std::string(kCellWidth, ' ');
-  const std::string number =
-      Styled(cell.DayText, cell.TextColor == kRed, IsToday(grid, cell, style), style);
+  const std::string number = Styled(cell.DayText, cell.TextColor == kRed, isToday, style);
   return std::string(cell.Day < 10 ? 2 : 1, ' ') + number + " ";
 }
 
@@ -69,6 +64,8 @@ std::string MonthTitle(const MonthGrid& grid) {
 
 std::vector<std::string> MonthLines(const MonthGrid& grid, std::string_view title,
                                     const ViewStyle& style) {
+  const std::optional<std::size_t> today =
+      style.Today ? CellIndexOf(grid, *style.Today) : std::nullopt;
   std::vector<std::string> lines{Centre(title, kMonthWidth)};
   std::vector<std::string> headings(DayLabelNames.begin(), DayLabelNames.end());
   lines.push_back(JoinCells(headings));
@@ -76,8 +73,9 @@ std::vector<std::string> MonthLines(const MonthGrid& grid, std::string_view titl
     std::vector<std::string> numbers;
     std::vector<std::string> names;
     for (int column = 0; column < 6; ++column) {
-      const GridCell& cell = grid.Cells[static_cast<std::size_t>(row * 6 + column)];
-      numbers.push_back(NumberCell(grid, cell, style));
+      const auto index = static_cast<std::size_t>(row * 6 + column);
+      const GridCell& cell = grid.Cells[index];
+      numbers.push_back(NumberCell(cell, today == index, style));
       names.push_back(WeekdayCell(cell, style));
     }
     lines.push_back(JoinCells(numbers));
@@ -86,14 +84,8 @@ std::vector<std::string> MonthLines(const MonthGrid& grid, std::string_view titl
   return lines;
 }
 
-MonthGrid ViewGrid(int16_t year, int16_t month, const ViewStyle& style) {
-  MonthGrid grid = ComputeMonthGrid(year, month, style.WeekdayMode);
-  if (style.Holidays) MarkHolidays(grid);
-  return grid;
-}
-
 std::string MonthView(int16_t year, int16_t month, const ViewStyle& style) {
-  const MonthGrid grid = ViewGrid(year, month, style);
+  const MonthGrid grid = ComputeMonthGrid(year, month, style);
   std::string text;
   for (const std::string& line : MonthLines(grid, MonthTitle(grid), style)) {
     text += line;
@@ -110,7 +102,7 @@ std::string YearView(int16_t year, const ViewStyle& style) {
     std::size_t height = 0;
     for (int month = first; month < first + 3; ++month) {
       months.push_back(
-          MonthLines(ViewGrid(year, month, style), std::to_string(month) + "月", style));
+          MonthLines(ComputeMonthGrid(year, month, style), std::to_string(month) + "月", style));
       height = std::max(height, months.back().size());
     }
     text += std::string(static_cast<std::size_t>(width), ' ') + '\n';

@@ -11,15 +11,14 @@
 #include <vector>
 
 #include "calendar/calendar.h"
-#include "calendar/holidays.h"
+#include "calendar/view_options.h"
 
 namespace sovaki::cli {
 
-struct ViewStyle {
-  int16_t WeekdayMode = 0;  // 0 no names, 1 Japanese, 2 English
-  bool Color = false;       // Sundays red and today reversed, with ANSI escapes
+// The view's options, and how a terminal shows them.
+struct ViewStyle : ViewOptions {
+  bool Color = false;  // Sundays and shown holidays red, today reversed, with ANSI escapes
   std::optional<CivilDate> Today;
-  bool Holidays = false;  // national holidays red like Sundays
 };
 
 // Columns of one month's lines: six cells of four columns and a blank
@@ -31,10 +30,6 @@ inline constexpr int kMonthWidth = 6 * 4 + 5;
 // in the window's cells.
 std::vector<std::string> MonthLines(const MonthGrid& grid, std::string_view title,
                                     const ViewStyle& style);
-
-// The month's grid in the style's weekday mode, its holidays marked red when
-// the style asks for them.
-MonthGrid ViewGrid(int16_t year, int16_t month, const ViewStyle& style);
 
 // "2026年12月" and the month's lines, each ending in a newline.
 std::string MonthView(int16_t year, int16_t month, const ViewStyle& style);

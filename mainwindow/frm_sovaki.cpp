@@ -48,9 +48,7 @@ void frmSovaki::ConnectCommands() {
   mnuBColor->Click = [this] { ChooseBackColor(); };
   mnuSyukuzitu->Click = [this] { SetShowHolidays(!state_.ShowHolidays); };
   mnuQuit->Click = [this] { Quit(); };
-  mnuPrintItem->Click = [this] {
-    services_.PrintYear(state_.CurYear, state_.WeekdayMode, state_.ShowHolidays);
-  };
+  mnuPrintItem->Click = [this] { services_.PrintYear(state_.CurYear, state_); };
   mnuVerItem->Click = [this] { ShowAbout(); };
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "about/sys_info.h"
+#include "calendar/view_options.h"
 #include "ports/clock.h"
 #include "ports/color_dialog.h"
 #include "ports/font_dialog.h"
@@ -17,9 +18,8 @@ struct MainWindowServices {
   const ports::Clock& Clock;
   ports::FontDialog& FontDialog;
   ports::ColorDialog& ColorDialog;
-  // Prints the sheet of a year with the given weekday-name mode, holidays
-  // red or not.
-  std::function<void(int16_t year, int16_t weekdayMode, bool showHolidays)> PrintYear;
+  // Prints the sheet of a year drawn with the given options.
+  std::function<void(int16_t year, const ViewOptions& options)> PrintYear;
   const SysInfoServices& SysInfo;
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calendar/day_description.h"
+#include "calendar/grid_lookup.h"
 #include "mainwindow/frm_sovaki.h"
 #include "mainwindow/today_mark.h"
 #include "toolkit/qt_color.h"
@@ -17,7 +18,7 @@ void frmSovaki::ShowDays() {
 
 void frmSovaki::ShowDays(const MonthGrid& grid) {
   const ports::LocalDate date = services_.Clock.Today();
-  const std::optional<std::size_t> today = TodayCellIndex(grid, {date.Year, date.Month, date.Day});
+  const std::optional<std::size_t> today = CellIndexOf(grid, {date.Year, date.Month, date.Day});
   const uint32_t markColor = TodayMarkColor(toolkit::FromQColor(toolkit::ToQColor(BackColor())));
 
   for (std::size_t c = 0; c < lblHN.size(); ++c) {

@@ -2,8 +2,7 @@
 // then the texts and the mark of show_days.cpp.
 #include <string>
 
-#include "calendar/calendar.h"
-#include "calendar/holidays.h"
+#include "calendar/view_options.h"
 #include "mainwindow/frm_sovaki.h"
 
 namespace sovaki {
@@ -12,8 +11,7 @@ void frmSovaki::ShowMonth() {
   lblNen->SetCaption(std::to_string(state_.CurYear));
   lblGetu->SetCaption(std::to_string(state_.CurMonth));
 
-  MonthGrid grid = ComputeMonthGrid(state_.CurYear, state_.CurMonth, state_.WeekdayMode);
-  if (state_.ShowHolidays) MarkHolidays(grid);
+  const MonthGrid grid = ComputeMonthGrid(state_.CurYear, state_.CurMonth, state_);
 
   for (int c = 0; c < 42; ++c) {
     lblHN[c]->SetCaption({});

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "calendar/calendar.h"
-#include "calendar/holidays.h"
 #include "ports/error.h"
 #include "ports/round_half_even.h"
 #include "printing/month_block.h"
@@ -59,8 +58,7 @@ void ReportNotPrinted(ports::MessageBox& messageBox, const std::string& reason) 
 }  // namespace
 
 void PrintYearSheet(ports::PrintDialog& dialog, ports::Printer& printer,
-                    ports::MessageBox& messageBox, int16_t year, int16_t weekdayMode,
-                    bool showHolidays) {
+                    ports::MessageBox& messageBox, int16_t year, const ViewOptions& options) {
   try {
     printer.SetFontTransparent(true);
     dialog.ShowPrinter(kPrintDialogFlags);
@@ -71,9 +69,7 @@ void PrintYearSheet(ports::PrintDialog& dialog, ports::Printer& printer,
     SetOrigin(printer);
     PrintHeading(printer, year);
     for (int16_t month = 1; month <= 12; ++month) {
-      MonthGrid grid = ComputeMonthGrid(year, month, weekdayMode);
-      if (showHolidays) MarkHolidays(grid);
-      PrintMonthBlock(printer, grid, weekdayMode);
+      PrintMonthBlock(printer, ComputeMonthGrid(year, month, options), options.WeekdayMode);
     }
     printer.EndDoc();
   } catch (const std::exception& error) {

@@ -5,21 +5,21 @@
 
 #include <cstdint>
 
+#include "calendar/view_options.h"
 #include "ports/message_box.h"
 #include "ports/print_dialog.h"
 #include "ports/printer.h"
 
 namespace sovaki::printing {
 
-// Shows the print dialog, then prints the sheet of `year` (1860..2099) with
-// weekday names hidden (mode 0), in Japanese (1) or in English (2), and with
-// holidays red like Sundays when `showHolidays`. Any error ends the run: a
+// Shows the print dialog, then prints the sheet of `year` (1860..2099) drawn
+// with `options`: weekday names hidden (mode 0), in Japanese (1) or in
+// English (2), and holidays red like Sundays when they are shown. Any error ends the run: a
 // cancelled dialog prints nothing and says nothing; a failure after the
 // dialog (the printer refusing the job, a file that cannot be written) throws
 // the document away, so no half sheet is printed, and then tells the user in
 // one message that the sheet was not printed, and why.
 void PrintYearSheet(ports::PrintDialog& dialog, ports::Printer& printer,
-                    ports::MessageBox& messageBox, int16_t year, int16_t weekdayMode,
-                    bool showHolidays = false);
+                    ports::MessageBox& messageBox, int16_t year, const ViewOptions& options);
 
 }  // namespace sovaki::printing

@@ -80,7 +80,7 @@ bool HasJapaneseFace() { return !QFontDatabase::families(QFontDatabase::Japanese
 // The sheet is drawn into an anonymous memory file and only then copied to
 // the output, which is written as every other form's output is: a regular
 // file appears whole or not at all, and a device or pipe gets the bytes.
-int Run(int16_t year, int16_t weekdayMode, bool holidays, const std::string& path,
+int Run(int16_t year, const ViewOptions& options, const std::string& path,
         bool standardOutputClosed) {
   // Standard output is /dev/null by now; a closed one is a failed write.
   if (path == "-" && standardOutputClosed) {
@@ -98,7 +98,7 @@ int Run(int16_t year, int16_t weekdayMode, bool holidays, const std::string& pat
     platform::QtPrinter printer(file, QStringLiteral("Sovaki-%1").arg(year));
     NoPrintDialog dialog;
     MessageToStandardError messages;
-    printing::PrintYearSheet(dialog, printer, messages, year, weekdayMode, holidays);
+    printing::PrintYearSheet(dialog, printer, messages, year, options);
     if (messages.Shown()) return 1;
   }
   struct stat status {};
@@ -180,6 +180,6 @@ int main(int argc, char** argv) {
   sovaki::cli::qtStarting = true;
   QGuiApplication application(qtArgc, qtArgv);
   sovaki::cli::qtStarting = false;
-  return sovaki::cli::Run(static_cast<int16_t>(year), static_cast<int16_t>(mode), holidays == "1",
-                          argv[4], standardOutputClosed);
+  const sovaki::ViewOptions options{static_cast<int16_t>(mode), holidays == "1"};
+  return sovaki::cli::Run(static_cast<int16_t>(year), options, argv[4], standardOutputClosed);
 }

@@ -20,7 +20,7 @@ namespace {
 // open, hands it to `act`, which must close it.
 void PrintThroughTheDialog(platform::QtPrinter& printer, int16_t year,
                            const std::function<void(QPrintDialog&)>& act) {
-  testing::WhileModal<QPrintDialog>([&] { PrintYearSheetFromWindow(printer, nullptr, year, 0); },
+  testing::WhileModal<QPrintDialog>([&] { PrintYearSheetFromWindow(printer, nullptr, year, {}); },
                                     act);
 }
 

@@ -80,23 +80,5 @@ TEST(DayDescription, EmptyCellIsEmptyEvenIfToday) {
   }
 }
 
-TEST(TodayCellIndex, FindsTodayOnlyInItsMonth) {
-  const MonthGrid grid = ComputeMonthGrid(2026, 12, 1);
-  const struct {
-    CivilDate today;
-    bool inGrid;
-  } kCases[] = {
-      {{2026, 12, 1}, true},   {{2026, 12, 20}, true},  {{2026, 12, 31}, true},
-      {{2026, 11, 20}, false}, {{2027, 12, 20}, false}, {{2025, 12, 20}, false},
-  };
-  for (const auto& c : kCases) {
-    const auto index = TodayCellIndex(grid, c.today);
-    ASSERT_EQ(index.has_value(), c.inGrid) << c.today.Year << "-" << c.today.Month;
-    if (index) {
-      EXPECT_EQ(grid.Cells[*index].Day, c.today.Day);
-    }
-  }
-}
-
 }  // namespace
 }  // namespace sovaki

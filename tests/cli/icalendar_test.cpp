@@ -71,7 +71,7 @@ TEST(EscapedText, TextValuesEscapeTheirSpecialCharacters) {
 
 TEST(WriteICalendar, EveryDayOfTheRangeOnceAndTheCalendarClosed) {
   StringSink sink;
-  WriteICalendar(sink, 2023, 2024, false);
+  WriteICalendar(sink, 2023, 2024, {});
   const std::string& text = sink.Text();
   std::size_t events = 0;
   for (std::size_t at = text.find("BEGIN:VEVENT"); at != std::string::npos;

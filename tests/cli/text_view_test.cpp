@@ -82,7 +82,7 @@ TEST_F(TextViewTest, EveryDayStandsInItsGridCellInEveryMode) {
       SCOPED_TRACE(::testing::Message() << m.year << "-" << m.month << " mode " << mode);
       const MonthGrid grid = ComputeMonthGrid(m.year, m.month, mode);
       const std::vector<std::string> lines =
-          Lines(MonthView(m.year, m.month, ViewStyle{mode, false, std::nullopt}));
+          Lines(MonthView(m.year, m.month, ViewStyle{{mode}, false, std::nullopt}));
       const int linesPerRow = mode == 0 ? 1 : 2;
       ASSERT_EQ(lines.size(), static_cast<std::size_t>(2 + m.rows * linesPerRow));
       EXPECT_EQ(ColumnsText(lines[0], 0, kMonthWidth),
@@ -110,7 +110,7 @@ TEST_F(TextViewTest, EveryLineOfAMonthHasTheSameDisplayWidth) {
       for (const bool color : {false, true}) {
         SCOPED_TRACE(::testing::Message() << m.year << "-" << m.month << " mode " << mode
                                           << (color ? " in colour" : ""));
-        const std::string view = MonthView(m.year, m.month, ViewStyle{mode, color, today});
+        const std::string view = MonthView(m.year, m.month, ViewStyle{{mode}, color, today});
         for (const std::string& line : Lines(view)) {
           EXPECT_EQ(Columns(WithoutEscapes(line)), kMonthWidth) << line;
         }
@@ -123,7 +123,7 @@ TEST_F(TextViewTest, YearViewSetsTheMonthsThreeAcrossInTheSheetsOrder) {
   for (int16_t mode = 0; mode <= 2; ++mode) {
     SCOPED_TRACE(::testing::Message() << "mode " << mode);
     const std::vector<std::string> lines =
-        Lines(YearView(2024, ViewStyle{mode, false, std::nullopt}));
+        Lines(YearView(2024, ViewStyle{{mode}, false, std::nullopt}));
     const int width = 3 * kMonthWidth + 4;
     EXPECT_EQ(ColumnsText(lines[0], 0, width), "2024年");
     for (const std::string& line : lines) EXPECT_EQ(Columns(line), width) << line;
@@ -136,7 +136,7 @@ TEST_F(TextViewTest, YearViewSetsTheMonthsThreeAcrossInTheSheetsOrder) {
       for (int k = 0; k < 3; ++k) {
         const MonthGrid grid = ComputeMonthGrid(2024, first + k, mode);
         const std::vector<std::string> month = MonthLines(grid, std::to_string(first + k) + "月",
-                                                          ViewStyle{mode, false, std::nullopt});
+                                                          ViewStyle{{mode}, false, std::nullopt});
         for (std::size_t i = 0; i < month.size(); ++i) {
           EXPECT_EQ(ColumnsText(lines[at + 1 + i], k * (kMonthWidth + 2), kMonthWidth),
                     ColumnsText(month[i], 0, kMonthWidth))
@@ -173,7 +173,7 @@ TEST_F(TextViewTest, ColourMarksSundaysRedAndTodayReversedAndNothingElse) {
        {"\x1b[31m7\x1b[0m", "\x1b[31m14\x1b[0m", "\x1b[31m21\x1b[0m", "\x1b[31m28\x1b[0m"}},
   };
   for (const auto& c : kCases) {
-    const std::string view = MonthView(2024, 1, ViewStyle{0, c.color, c.today});
+    const std::string view = MonthView(2024, 1, ViewStyle{{0}, c.color, c.today});
     std::vector<std::string> marked;
     for (std::size_t at = view.find('\x1b'); at != std::string::npos; at = view.find('\x1b', at)) {
       const std::size_t end = view.find("\x1b[0m", at) + 4;
@@ -187,7 +187,7 @@ TEST_F(TextViewTest, ColourMarksSundaysRedAndTodayReversedAndNothingElse) {
 TEST_F(TextViewTest, HolidaysAreRedLikeSundaysWhenAskedFor) {
   // 2026-01-01 元日 is a Thursday, 2026-01-12 成人の日 a Monday.
   for (const bool holidays : {false, true}) {
-    const std::string view = MonthView(2026, 1, ViewStyle{0, true, std::nullopt, holidays});
+    const std::string view = MonthView(2026, 1, ViewStyle{{0, holidays}, true, std::nullopt});
     for (const char* day : {"1", "12"}) {
       EXPECT_EQ(view.find("\x1b[31m" + std::string(day) + "\x1b[0m") != std::string::npos, holidays)
           << day;
@@ -198,7 +198,7 @@ TEST_F(TextViewTest, HolidaysAreRedLikeSundaysWhenAskedFor) {
 }
 
 TEST_F(TextViewTest, SundayWeekdayNamesAreRedInColour) {
-  const std::string view = MonthView(2024, 1, ViewStyle{1, true, std::nullopt});
+  const std::string view = MonthView(2024, 1, ViewStyle{{1}, true, std::nullopt});
   EXPECT_NE(view.find("\x1b[31m日\x1b[0m"), std::string::npos);
   EXPECT_EQ(view.find("\x1b[31m月"), std::string::npos);
 }

@@ -32,8 +32,8 @@ class WindowTest : public ::testing::Test {
  protected:
   void Open(ports::LocalDate today) {
     clock_ = std::make_unique<FakeClock>(today);
-    auto printYear = [this](int16_t year, int16_t mode, bool holidays) {
-      printed_.push_back({year, mode, holidays});
+    auto printYear = [this](int16_t year, const ViewOptions& options) {
+      printed_.push_back({year, options.WeekdayMode, options.ShowHolidays});
     };
     window_ = std::make_unique<frmSovaki>(
         MainWindowServices{*clock_, fontDialog_, colorDialog_, printYear, sysInfo_});

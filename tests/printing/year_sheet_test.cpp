@@ -27,7 +27,7 @@ const std::string kPropGothicFace = "ＭＳ Ｐゴシック";
 class YearSheetTest : public ::testing::Test {
  protected:
   void PrintSheet(int16_t year, int16_t weekdayMode) {
-    PrintYearSheet(dialog_, printer_, messages_, year, weekdayMode);
+    PrintYearSheet(dialog_, printer_, messages_, year, {weekdayMode});
   }
 
   // The outputs of one month's block, from its month number (the only
@@ -86,7 +86,7 @@ TEST_F(YearSheetTest, ScaleTopPlacesTheSheetFromThePapersTopEdge) {
     LoggingMessageBox messages(printer.Log);
     printer.TwipsPerPixel = c.twipsPerPixelY;
     printer.PhysicalOffsetY = c.offsetPixels;
-    PrintYearSheet(dialog, printer, messages, 2024, 0);
+    PrintYearSheet(dialog, printer, messages, 2024, {0});
     EXPECT_THAT(printer.Log, Contains(c.scaleTop)) << c.twipsPerPixelY << " x " << c.offsetPixels;
   }
 }
@@ -247,15 +247,15 @@ TEST_F(YearSheetTest, HolidaysAreRedOnlyWithTheOptionAndChangeNoOtherCall) {
       RecordingPrinter off;
       ScriptedPrintDialog offDialog(off.Log);
       LoggingMessageBox offMessages(off.Log);
-      PrintYearSheet(offDialog, off, offMessages, c.year, mode, false);
+      PrintYearSheet(offDialog, off, offMessages, c.year, {mode, false});
       RecordingPrinter plain;
       ScriptedPrintDialog plainDialog(plain.Log);
       LoggingMessageBox plainMessages(plain.Log);
-      PrintYearSheet(plainDialog, plain, plainMessages, c.year, mode);
+      PrintYearSheet(plainDialog, plain, plainMessages, c.year, {mode});
       RecordingPrinter on;
       ScriptedPrintDialog onDialog(on.Log);
       LoggingMessageBox onMessages(on.Log);
-      PrintYearSheet(onDialog, on, onMessages, c.year, mode, true);
+      PrintYearSheet(onDialog, on, onMessages, c.year, {mode, true});
 
       // Off is the sheet without the option, call for call.
       EXPECT_EQ(off.Log, plain.Log);
@@ -299,7 +299,7 @@ TEST_F(YearSheetTest, APrinterFailingPartWayAbortsTheDocumentThenSaysSoOnce) {
     LoggingMessageBox messages(printer.Log);
     printer.FailAtOutput = c.failAtOutput;
     printer.FailAtEndDoc = c.failAtEndDoc;
-    EXPECT_NO_THROW(PrintYearSheet(dialog, printer, messages, 2024, 0));
+    EXPECT_NO_THROW(PrintYearSheet(dialog, printer, messages, 2024, {0}));
     // The one message, after the abort, gives the printer's own reason.
     ASSERT_GE(printer.Log.size(), 2u);
     EXPECT_EQ(printer.Log.end()[-2], "Abort");

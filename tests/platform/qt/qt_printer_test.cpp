@@ -54,7 +54,7 @@ TEST_F(QtPrinterTest, PrintsTheYearSheetOnOneA4PortraitPdfPageAtItsPlaces) {
   std::vector<std::string> log;
   ScriptedPrintDialog dialog(log);
   LoggingMessageBox messages(log);
-  PrintYearSheet(dialog, printer_, messages, 2024, 1);
+  PrintYearSheet(dialog, printer_, messages, 2024, {1});
   EXPECT_EQ(log.back(), "ShowPrinter(1310732)");
 
   const std::vector<PdfPage> pages = ReadPdfText(file_);
@@ -116,7 +116,7 @@ TEST_F(QtPrinterTest, APdfFileIsPrintedInTheColourModeChosen) {
     std::vector<std::string> log;
     ScriptedPrintDialog dialog(log);
     LoggingMessageBox messages(log);
-    PrintYearSheet(dialog, printer_, messages, 2024, 1);
+    PrintYearSheet(dialog, printer_, messages, 2024, {1});
     const QImage page = RenderPdfPage(file_, 50);
     ASSERT_FALSE(page.isNull());
     bool red = false;
