@@ -1,11 +1,14 @@
 #include "cli/output.h"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstring>
+
+#include "cli/quoted.h"
 
 namespace sovaki::cli {
 namespace {
@@ -112,6 +115,11 @@ Output::~Output() {
 
 bool Output::IsTerminal() const { return isatty(fd_) == 1; }
 
+int Output::TerminalColumns() const {
+  struct winsize size {};
+  return ioctl(fd_, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
+}
+
 void Output::Write(std::string_view text) {
   if (buffer_.size() + text.size() > kBufferSize) Flush();
   if (text.size() >= kBufferSize) {
@@ -146,7 +154,7 @@ void Output::Commit() {
 
 void Output::Fail(int error) {
   if (isStandardOutput_ && error == EPIPE) throw OutputGone();
-  throw OutputError((isStandardOutput_ ? std::string("standard output") : path_) + ": " +
+  throw OutputError((isStandardOutput_ ? std::string("standard output") : Quoted(path_)) + ": " +
                     std::strerror(error));
 }
 

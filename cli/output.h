@@ -44,6 +44,8 @@ class Output final : public Sink {
   Output& operator=(const Output&) = delete;
 
   bool IsTerminal() const;
+  // The terminal's width in columns; 0 when the output is no terminal.
+  int TerminalColumns() const;
   void Write(std::string_view text) override;
   // Flushes and, for a regular file, puts the file in its place. Throws
   // OutputError or OutputGone.

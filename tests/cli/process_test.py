@@ -2,16 +2,20 @@
 that cannot be written, pipes that close, colour on terminals, today's date
 from the clock, and no Qt in the text forms.
 Usage: process_test.py SOVAKI_CAL SOVAKI_CAL_PDF"""
+import fcntl
 import os
 import pty
 import shlex
 import shutil
 import signal
 import stat
+import struct
 import subprocess
 import sys
 import tempfile
+import termios
 import threading
+import unicodedata
 import time
 import unittest
 
@@ -49,6 +53,11 @@ class BadCommandLineTest(InFolder):
         (["--weekdays"], "option --weekdays needs none, ja or en"),
         (["--color", "red"], "--color red: choose auto, always or never"),
         (["2026", "1", "2"], "unexpected operand 2 (give at most YEAR MONTH)"),
+        (["2026\n"], "year $'2026\\n' is not a number in 1860..2099"),
+        ([""], "year '' is not a number in 1860..2099"),
+        (["-d", "\x1b[31m"], "date $'\\033[31m' is not YYYY-MM-DD, YYYY/MM/DD or YYYYMMDD"),
+        (["-d", "10/12/2026"],
+         "date 10/12/2026 is ambiguous: 2026-10-12 or 2026-12-10; write YYYY-MM-DD"),
     ]
 
     def test_one_line_naming_the_argument_a_hint_status_2_and_no_file(self):
@@ -349,10 +358,14 @@ class SheetTest(InFolder):
                 self.assertEqual(os.listdir(self.path("run")) + os.listdir(self.path("tmp")), [])
 
 
-def on_terminal(*arguments, env):
-    """The output of sovaki-cal run with a terminal as standard output."""
+def on_terminal(*arguments, env, columns=None):
+    """The output of sovaki-cal run with a terminal (`columns` wide, when
+    given) as standard output."""
     pid, fd = pty.fork()
     if pid == 0:
+        if columns:
+            fcntl.ioctl(sys.stdout.fileno(), termios.TIOCSWINSZ,
+                        struct.pack("HHHH", 50, columns, 0, 0))
         os.execve(SOVAKI_CAL, [SOVAKI_CAL, *arguments], env)
     output = b""
     while True:
@@ -392,6 +405,51 @@ class ColourTest(unittest.TestCase):
                           else run(*arguments, env=env).stdout)
                 self.assertIn("2026年".encode(), output)
                 self.assertEqual(b"\x1b[31m" in output, escapes)
+
+
+def display_width(line):
+    return sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in line)
+
+
+class WidthTest(unittest.TestCase):
+    def test_the_months_across_fit_the_terminal_or_columns(self):
+        plain = {k: v for k, v in os.environ.items() if k != "COLUMNS"}
+        cases = [
+            # (arguments, terminal columns, COLUMNS, widest line, months in the first row)
+            (["2026"], None, None, 91, 3),  # no terminal, no width: three across
+            (["2026"], None, "80", 60, 2),
+            (["2026"], None, "200", 184, 6),
+            (["2026"], None, "20", 29, 1),
+            (["2026"], 80, None, 60, 2),
+            (["2026"], 132, "80", 122, 4),  # the terminal's own width first
+            (["2026"], 400, None, 370, 12),
+            (["-3", "2026", "12"], None, None, 91, 3),
+            (["-3", "2026", "12"], 80, None, 60, 2),
+        ]
+        for arguments, terminal, columns, widest, first_row in cases:
+            with self.subTest(arguments=arguments, terminal=terminal, columns=columns):
+                env = dict(plain, TERM="dumb")
+                if columns:
+                    env["COLUMNS"] = columns
+                output = (on_terminal(*arguments, env=env, columns=terminal).replace(b"\r", b"")
+                          if terminal else run(*arguments, env=env).stdout)
+                lines = output.decode().splitlines()
+                self.assertEqual(max(map(display_width, lines)), widest)
+                titles = lines[2] if arguments == ["2026"] else lines[0]
+                self.assertEqual(titles.count("月"), first_row)
+
+
+class MonthFormsTest(unittest.TestCase):
+    def test_month_before_year_and_three_months(self):
+        self.assertEqual(run("12", "2026").stdout, run("2026", "12").stdout)
+        three = run("-3", "12", "2026").stdout.decode().splitlines()
+        self.assertEqual(three[0].split(), ["2026年11月", "2026年12月", "2027年1月"])
+        faked = subprocess.run(["faketime", "2030-05-15 12:00:00", SOVAKI_CAL, "-3"],
+                               capture_output=True,
+                               env=dict(os.environ, ASAN_OPTIONS=os.environ.get(
+                                   "ASAN_OPTIONS", "") + ":verify_asan_link_order=0"))
+        self.assertEqual(faked.stdout.decode().splitlines()[0].split(),
+                         ["2030年4月", "2030年5月", "2030年6月"])
 
 
 class TodayTest(unittest.TestCase):
