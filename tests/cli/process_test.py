@@ -1,7 +1,7 @@
 """sovaki-cal run as a person or a script runs it: bad command lines, outputs
 that cannot be written, pipes that close, colour on terminals, today's date
 from the clock, and no Qt in the text forms.
-Usage: process_test.py SOVAKI_CAL SOVAKI_CAL_PDF"""
+Usage: process_test.py SOVAKI_CAL SOVAKI_CAL_PDF [unittest arguments]"""
 import fcntl
 import os
 import pty
@@ -270,6 +270,33 @@ class LikeARedirectTest(InFolder):
                 self.assertEqual(run("2026", "1", "-o", name, cwd=self.folder).returncode, 0)
                 self.assertEqual(self.read(name), self.month())
 
+    def test_a_signal_during_the_write_leaves_no_temporary_file(self):
+        target = self.path("all.ics")
+        for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+            with self.subTest(signal=number.name):
+                caught = 0
+                for _ in range(20):
+                    process = subprocess.Popen([SOVAKI_CAL, "--ics", "1860..2099", "-o", target],
+                                               start_new_session=True)
+                    deadline = time.monotonic() + 10
+                    while time.monotonic() < deadline and process.poll() is None:
+                        if any(n.startswith(".") for n in os.listdir(self.folder)):
+                            process.send_signal(number)
+                            break
+                    process.wait(30)
+                    caught += process.returncode == -number
+                    self.assertFalse(any(n.startswith(".") for n in os.listdir(self.folder)),
+                                     os.listdir(self.folder))
+                    if caught >= 5:
+                        break
+                # The signal arrived during the write often enough to tell.
+                self.assertGreaterEqual(caught, 5)
+
+
+class OtherUserTest(InFolder):
+    """Files of other users, written as root and as nobody; ctest runs this
+    class on its own too, where a skip shows."""
+
     def test_owner_group_and_mode_are_kept_for_any_writer(self):
         if os.geteuid() != 0 or not shutil.which("setpriv"):
             self.skipTest("needs root and setpriv to write as another user")
@@ -301,31 +328,8 @@ class LikeARedirectTest(InFolder):
                 self.assertEqual((status.st_uid, status.st_gid), owner)
                 self.assertEqual(stat.S_IMODE(status.st_mode), mode)
                 with open(target, "rb") as f:
-                    self.assertEqual(f.read(), self.month())
+                    self.assertEqual(f.read(), run("2026", "1").stdout)
                 self.assertEqual(os.listdir(folder), ["out"])
-
-    def test_a_signal_during_the_write_leaves_no_temporary_file(self):
-        target = self.path("all.ics")
-        for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
-            with self.subTest(signal=number.name):
-                caught = 0
-                for _ in range(20):
-                    process = subprocess.Popen([SOVAKI_CAL, "--ics", "1860..2099", "-o", target],
-                                               start_new_session=True)
-                    deadline = time.monotonic() + 10
-                    while time.monotonic() < deadline and process.poll() is None:
-                        if any(n.startswith(".") for n in os.listdir(self.folder)):
-                            process.send_signal(number)
-                            break
-                    process.wait(30)
-                    caught += process.returncode == -number
-                    self.assertFalse(any(n.startswith(".") for n in os.listdir(self.folder)),
-                                     os.listdir(self.folder))
-                    if caught >= 5:
-                        break
-                # The signal arrived during the write often enough to tell.
-                self.assertGreaterEqual(caught, 5)
-
 
 class SheetTest(InFolder):
     def test_no_font_is_a_failure_without_a_file(self):
@@ -538,4 +542,4 @@ class HelpTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main(argv=sys.argv[:1])
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:])
