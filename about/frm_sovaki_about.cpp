@@ -5,40 +5,23 @@
 
 #include "about/platform_line.h"
 #include "about/program_icon.h"
+#include "ports/faces.h"
+#include "toolkit/new_controls.h"
 #include "toolkit/qt_color.h"
 
 namespace sovaki {
 namespace {
 
-const ports::Font kTitleFace{"ＭＳ ゴシック", 12.75, true, false};
-const ports::Font kTextFace{"Arial", 11.25, false, false};
-const ports::Font kOkFace{"Arial", 9, false, false};
+const ports::Font kTitleFace{std::string(ports::kGothic), 12.75, true, false};
+const ports::Font kTextFace{std::string(ports::kArial), 11.25, false, false};
+const ports::Font kOkFace{std::string(ports::kArial), 9, false, false};
 
 constexpr uint32_t kEtchShadow = 0x00808080;
 constexpr uint32_t kEtchLight = 0x00FFFFFF;
 
-// Each control carries its name as its object name, an element of a control
-// array its index after an underscore (Line1_0), so that tests, the
-// accessibility tree and a debugger find it.
-toolkit::Label* NewLabel(QWidget* parent, const char* name, const std::string& caption,
-                         const ports::Font& font, float left, float top, float width,
-                         float height) {
-  auto* label = new toolkit::Label(parent);
-  label->setObjectName(name);
-  label->SetCaption(caption);
-  label->SetFont(font);
-  label->SetBounds(left, top, width, height);
-  return label;
-}
-
-toolkit::CommandButton* NewButton(QWidget* parent, const char* name, const std::string& caption,
-                                  const ports::Font& font, float top) {
-  auto* button = new toolkit::CommandButton(parent, caption, font);
-  button->setObjectName(name);
-  button->setFocusPolicy(Qt::StrongFocus);
-  button->SetBounds(3240, top, 1590, 315);
-  return button;
-}
+constexpr float kButtonLeft = 3240;
+constexpr float kButtonWidth = 1590;
+constexpr float kButtonHeight = 315;
 
 ports::Font DefaultFace() {
   const QFont font = QApplication::font();
@@ -56,31 +39,35 @@ frmSovakiAbout::frmSovakiAbout(const SysInfoServices& services) : services_(serv
 
   picIcon = new toolkit::Picture(client, ProgramIcon().pixmap(32, 32), 300, 300);
   picIcon->setObjectName("picIcon");
-  lblTitle = NewLabel(client, "lblTitle", "Sovaki", kTitleFace, 1050, 150, 3765, 360);
-  lblVersion = NewLabel(client, "lblVersion", "Version", kTextFace, 1080, 480, 3045, 360);
-  lblOS = NewLabel(client, "lblOS", "", kTextFace, 1080, 720, 3045, 360);
+  lblTitle = toolkit::NewLabel(client, "lblTitle", "Sovaki", kTitleFace, 1050, 150, 3765, 360);
+  lblVersion = toolkit::NewLabel(client, "lblVersion", "Version", kTextFace, 1080, 480, 3045, 360);
+  lblOS = toolkit::NewLabel(client, "lblOS", "", kTextFace, 1080, 720, 3045, 360);
   // Named by the running system itself: a fixed name would be wrong on
   // every other system.
   lblOS->SetCaption(
       PlatformLine(QSysInfo::prettyProductName(), toolkit::ToQFont(kTextFace), lblOS->width()));
-  lblDescription = NewLabel(client, "lblDescription", "© 2026 The Sovaki authors", kTextFace, 1080,
-                            960, 3405, 360);
+  lblDescription = toolkit::NewLabel(client, "lblDescription", "© 2026 The Sovaki authors",
+                                     kTextFace, 1080, 960, 3405, 360);
   // Grey above white: one etched separator.
   Line1[1] = new toolkit::Line(client, 120, 1305, 4815, 1305, kEtchShadow, 1);
   Line1[1]->setObjectName("Line1_1");
   Line1[0] = new toolkit::Line(client, 120, 1320, 4815, 1320, kEtchLight, 2);
   Line1[0]->setObjectName("Line1_0");
 
-  cmdOK = NewButton(client, "cmdOK", "OK", kOkFace, 1455);
+  cmdOK = toolkit::NewButton(client, "cmdOK", "OK", kOkFace, kButtonLeft, 1455, kButtonWidth,
+                             kButtonHeight);
+  cmdOK->setFocusPolicy(Qt::StrongFocus);
   cmdOK->SetDefault();
   cmdOK->SetCancel();
   cmdOK->Click = [this] { Unload(); };
-  cmdSysInfo = NewButton(client, "cmdSysInfo", "システム情報(&S)...", DefaultFace(), 1860);
+  cmdSysInfo = toolkit::NewButton(client, "cmdSysInfo", "システム情報(&S)...", DefaultFace(),
+                                  kButtonLeft, 1860, kButtonWidth, kButtonHeight);
+  cmdSysInfo->setFocusPolicy(Qt::StrongFocus);
   cmdSysInfo->Click = [this] { StartSysInfo(services_); };
 
   SetInnerSize(4935, 2280);
 }
 
-void frmSovakiAbout::Load() { lblVersion->SetCaption("Version 1.10"); }
+void frmSovakiAbout::Load() { lblVersion->SetCaption("Version " SOVAKI_VERSION); }
 
 }  // namespace sovaki

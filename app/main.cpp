@@ -21,6 +21,7 @@
 #include "platform/qt/qt_program_starter.h"
 #include "platform/qt/system_clock.h"
 #include "platform/system_registry.h"
+#include "ports/faces.h"
 
 int main(int argc, char** argv) {
   sovaki::platform::InstallFontSubstitutions();
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
   // The menus, tooltips and dialogs use the window's Japanese face, as on a
   // Japanese desktop; otherwise their Japanese texts would fall back to a
   // second CJK face and load it as well.
-  QFont menuFont(QStringLiteral("ＭＳ Ｐゴシック"), 9);
+  QFont menuFont(QString::fromUtf8(sovaki::ports::kPropGothic), 9);
   menuFont.setHintingPreference(QFont::PreferNoHinting);
   QApplication::setFont(menuFont);
 

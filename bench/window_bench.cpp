@@ -19,7 +19,7 @@ using namespace sovaki;
 
 class FixedClock final : public ports::Clock {
  public:
-  ports::LocalDate Today() const override { return {2024, 5, 15}; }
+  CivilDate Today() const override { return {2024, 5, 15}; }
 };
 
 class NoFontDialog final : public ports::FontDialog {

@@ -35,10 +35,10 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
+#include "calendar/civil_date.h"
 #include "calendar/year_table.h"
 
 namespace sovaki {
@@ -126,15 +126,9 @@ struct MonthGrid {
 // 1860..2099, a month outside 1..12 or a mode outside 0..2.
 MonthGrid ComputeMonthGrid(int year, int month, int weekdayMode);
 
-// ---- Today's date --------------------------------------------------------------
+// ---- Today's date, weekdays and month lengths --------------------------------
 
-struct CivilDate {
-  int Year = 0;
-  int Month = 0;
-  int Day = 0;
-};
-
-using DateSource = std::function<CivilDate()>;
+// CivilDate: civil_date.h.
 
 // Today's local date from the system clock.
 CivilDate SystemToday();
@@ -151,10 +145,8 @@ YearMonth ClampToTableRange(const CivilDate& date);
 // std::out_of_range for a day that is not a Gregorian date.
 int16_t WeekdayOf(int year, int month, int day);
 
-// The grid of the month that holds today's date, taken once from `today` and
-// moved into the table's range by ClampToTableRange. Throws std::out_of_range,
-// naming the argument, for a mode outside 0..2 (before `today` is asked) or a
-// date whose month is outside 1..12.
-MonthGrid CurrentMonthGrid(int weekdayMode, const DateSource& today = SystemToday);
+// The number of days of a Gregorian month: 28..31. Throws std::out_of_range,
+// naming the argument, for a year outside 1860..2099 or a month outside 1..12.
+int16_t DaysInMonth(int year, int month);
 
 }  // namespace sovaki

@@ -1,4 +1,4 @@
-// Today's date, the weekday of a date, and the grid of the current month.
+// Today's date, the weekday of a date and the length of a month.
 #include <chrono>
 #include <ctime>
 #include <stdexcept>
@@ -43,12 +43,10 @@ int16_t WeekdayOf(int year, int month, int day) {
   return detail::WeekdayOf(detail::CivilDay(year, month, day));
 }
 
-MonthGrid CurrentMonthGrid(int weekdayMode, const DateSource& today) {
-  detail::CheckWeekdayMode(weekdayMode);
-  const CivilDate date = today();  // taken once
-  detail::CheckMonth(date.Month);
-  const YearMonth shown = ClampToTableRange(date);
-  return detail::ComputeMonthGrid(shown.Year, shown.Month, static_cast<int16_t>(weekdayMode));
+int16_t DaysInMonth(int year, int month) {
+  detail::CheckYear(year);
+  detail::CheckMonth(month);
+  return detail::DaysInMonth(static_cast<int16_t>(year), static_cast<int16_t>(month));
 }
 
 }  // namespace sovaki

@@ -297,7 +297,7 @@ void CheckDate(const CivilDate& date, const char* what) {
   if (date.Month < 1 || date.Month > 12) {
     throw UsageError(std::string(what) + " " + text + " does not exist: months are 1..12");
   }
-  const int days = ComputeMonthGrid(date.Year, date.Month, 0).DaysInMonth;
+  const int days = DaysInMonth(date.Year, date.Month);
   if (date.Day < 1 || date.Day > days) {
     throw UsageError(std::string(what) + " " + text +
                      " does not exist: " + IsoDate(date.Year, date.Month, 1).substr(0, 7) +

@@ -15,9 +15,10 @@ GridDay FindDay(const MonthGrid& grid, int day) {
   throw std::out_of_range("day " + std::to_string(day) + " is not in the month");
 }
 
-std::string IsoDate(int year, int month, int day) {
+std::string IsoDate(int year, int month, int day, IsoForm form) {
   char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+  std::snprintf(text, sizeof text, form == IsoForm::kBasic ? "%04d%02d%02d" : "%04d-%02d-%02d",
+                year, month, day);
   return text;
 }
 

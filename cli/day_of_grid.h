@@ -1,5 +1,8 @@
-// One day of a month grid together with its place in the grid.
+// One day of a month grid together with its place in the grid, and the
+// date as ISO 8601 writes it.
 #pragma once
+
+#include <string>
 
 #include "calendar/calendar.h"
 
@@ -14,7 +17,9 @@ struct GridDay {
 // The cell that holds `day` of the grid's month (1..DaysInMonth).
 GridDay FindDay(const MonthGrid& grid, int day);
 
-// "2026-12-20"
-std::string IsoDate(int year, int month, int day);
+// ISO 8601's extended form, "2026-12-20", for people and JSON; its basic
+// form, "20261220", for iCalendar's DATE values.
+enum class IsoForm { kExtended, kBasic };
+std::string IsoDate(int year, int month, int day, IsoForm form = IsoForm::kExtended);
 
 }  // namespace sovaki::cli

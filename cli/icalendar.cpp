@@ -1,9 +1,8 @@
 #include "cli/icalendar.h"
 
-#include <cstdio>
-
 #include "calendar/calendar.h"
 #include "calendar/holidays.h"
+#include "cli/day_of_grid.h"
 
 namespace sovaki::cli {
 namespace {
@@ -20,12 +19,6 @@ constexpr std::string_view kDtStamp = "20261220T000000Z";
 constexpr std::string_view kUidDomain = "@sovaki.github.io";
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-std::string Basic(int year, int month, int day) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d%02d%02d", year, month, day);
-  return text;
-}
 
 CivilDate NextDay(const MonthGrid& grid, int day) {
   if (day < grid.DaysInMonth) return {grid.Year, grid.Month, day + 1};
@@ -49,7 +42,7 @@ void WriteHeader(Sink& sink, int16_t firstYear, int16_t lastYear) {
 // The lines every all-day event of ours begins with. `kind` keeps a day's
 // holiday and its day label apart in the UID.
 void AppendEventStart(std::string& text, std::string_view kind, const MonthGrid& grid, int day) {
-  const std::string date = Basic(grid.Year, grid.Month, day);
+  const std::string date = IsoDate(grid.Year, grid.Month, day, IsoForm::kBasic);
   const CivilDate next = NextDay(grid, day);
   text += "BEGIN:VEVENT\r\nUID:";
   text += kind;
@@ -61,7 +54,7 @@ void AppendEventStart(std::string& text, std::string_view kind, const MonthGrid&
   text += "\r\nDTSTART;VALUE=DATE:";
   text += date;
   text += "\r\nDTEND;VALUE=DATE:";
-  text += Basic(next.Year, next.Month, next.Day);
+  text += IsoDate(next.Year, next.Month, next.Day, IsoForm::kBasic);
   text += "\r\n";
 }
 

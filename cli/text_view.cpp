@@ -35,7 +35,11 @@ std::string NumberCell(const GridCell& cell, bool isToday, const ViewStyle& styl
 
 std::string WeekdayCell(const GridCell& cell, const ViewStyle& style) {
   if (cell.Day == 0) return std::string(kCellWidth, ' ');
-  return PadRight(" " + Styled(cell.WeekdayText, cell.TextColor == kRed, false, style), kCellWidth);
+  // Appended to the blank, since for " " + text GCC 12 at -O3 sees an overlap
+  // that cannot happen (-Wrestrict).
+  return PadRight(
+      std::string(" ").append(Styled(cell.WeekdayText, cell.TextColor == kRed, false, style)),
+      kCellWidth);
 }
 
 std::string JoinCells(const std::vector<std::string>& cells) {

@@ -10,8 +10,7 @@
 namespace sovaki {
 
 void frmSovaki::LoadSteps() {
-  const ports::LocalDate date = services_.Clock.Today();
-  const YearMonth today = ClampToTableRange({date.Year, date.Month, date.Day});
+  const YearMonth today = ClampToTableRange(services_.Clock.Today());
   state_.CurYear = today.Year;
   state_.CurMonth = today.Month;
   UpdateNavigation();

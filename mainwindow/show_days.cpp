@@ -17,8 +17,7 @@ void frmSovaki::ShowDays() {
 }
 
 void frmSovaki::ShowDays(const MonthGrid& grid) {
-  const ports::LocalDate date = services_.Clock.Today();
-  const std::optional<std::size_t> today = CellIndexOf(grid, {date.Year, date.Month, date.Day});
+  const std::optional<std::size_t> today = CellIndexOf(grid, services_.Clock.Today());
   const uint32_t markColor = TodayMarkColor(toolkit::FromQColor(toolkit::ToQColor(BackColor())));
 
   for (std::size_t c = 0; c < lblHN.size(); ++c) {

@@ -7,11 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "ports/faces.h"
+
 namespace sovaki::printing {
 
-inline constexpr std::string_view kPropGothic = "ＭＳ Ｐゴシック";
-inline constexpr std::string_view kGothic = "ＭＳ ゴシック";
-inline constexpr std::string_view kArial = "Arial";
+using ports::kArial;
+using ports::kGothic;
+using ports::kPropGothic;
 
 inline constexpr uint32_t kHeadingColor = 0x00FF0000;      // blue
 inline constexpr uint32_t kMonthNumberColor = 0x00008000;  // green 128

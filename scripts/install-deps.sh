@@ -41,7 +41,9 @@ test_packages=(
   # Evolution and GNOME Calendar) through GObject introspection
   khal python3-gi gir1.2-ical-3.0
   # packaging checks, and the Debian package itself
-  desktop-file-utils appstream dpkg-dev file groff-base
+  desktop-file-utils appstream dpkg-dev file groff-base man-db
+  # the style checks: the code's format and the shell scripts
+  clang-format shellcheck
 )
 
 packages=("${run_packages[@]}")

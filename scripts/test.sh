@@ -2,7 +2,8 @@
 # The test command: installs what is missing of both sets (building and
 # running; testing, benchmarking and packaging), builds, runs the whole suite,
 # then builds and runs it once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer. Any failure or sanitizer finding fails it.
+# UndefinedBehaviorSanitizer. Both builds treat compiler warnings as errors;
+# any failure, warning or sanitizer finding fails it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,11 +11,11 @@ bash scripts/install-deps.sh --test
 
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOVAKI_BUILD_TESTS=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOVAKI_BUILD_TESTS=ON -DSOVAKI_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSOVAKI_SANITIZE=ON -DSOVAKI_BUILD_TESTS=ON
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSOVAKI_SANITIZE=ON -DSOVAKI_BUILD_TESTS=ON -DSOVAKI_WERROR=ON
 cmake --build build-asan -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

@@ -21,9 +21,8 @@ DateWatch::DateWatch(const ports::Clock& clock, QObject* parent)
 }
 
 void DateWatch::Check() {
-  const ports::LocalDate today = clock_.Today();
-  const bool changed =
-      today.Year != seen_.Year || today.Month != seen_.Month || today.Day != seen_.Day;
+  const CivilDate today = clock_.Today();
+  const bool changed = today != seen_;
   seen_ = today;
   Arm();
   if (changed && Changed) Changed();

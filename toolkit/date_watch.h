@@ -32,7 +32,7 @@ class DateWatch final : public QObject {
   void Arm();
 
   const ports::Clock& clock_;
-  ports::LocalDate seen_;
+  CivilDate seen_;
   QTimer timer_;
 };
 

@@ -14,22 +14,29 @@ if [ -z "${SOVAKI_BENCH_INNER:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-launch --exit-with-session "$0" "$@"
 fi
 
-export XDG_RUNTIME_DIR=$(mktemp -d)
-declare -A commands=(
-  [sovaki]="$build/app/sovaki"
-  [bare-qt]="$build/bench/bare_qt_window"
-  [gsimplecal]="gsimplecal"
-  [zenity]="zenity --calendar"
-)
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
 order=(sovaki bare-qt gsimplecal zenity)
 
+# measure NAME MS: the probe's line for the program NAME, given MS to settle
+measure() {
+  local command
+  case $1 in
+    sovaki) command=("$build/app/sovaki") ;;
+    bare-qt) command=("$build/bench/bare_qt_window") ;;
+    gsimplecal) command=(gsimplecal) ;;
+    zenity) command=(zenity --calendar) ;;
+  esac
+  "$probe" "$2" "${command[@]}"
+}
+
 # One warm-up each, so that the fonts and libraries are in the page cache.
-for name in "${order[@]}"; do "$probe" 200 ${commands[$name]} >/dev/null; done
+for name in "${order[@]}"; do measure "$name" 200 >/dev/null; done
 
 declare -A times memory dirty
 for _ in $(seq 1 "$runs"); do
   for name in "${order[@]}"; do
-    read -r ms kb dirtyKb < <("$probe" 500 ${commands[$name]})
+    read -r ms kb dirtyKb < <(measure "$name" 500)
     times[$name]+="$ms "
     memory[$name]+="$kb "
     dirty[$name]+="$dirtyKb "

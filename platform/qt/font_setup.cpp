@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "ports/faces.h"
+
 namespace sovaki::platform {
 
 void InstallFontSubstitutions() {
@@ -11,11 +13,11 @@ void InstallFontSubstitutions() {
   // Each face is followed by other Japanese faces, so that a machine
   // missing one of the IPA faces still draws the Japanese texts readably.
   const QStringList cjkFallbacks = {"Noto Sans CJK JP", "VL PGothic", "Droid Sans Fallback"};
-  QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
+  QFont::insertSubstitutions(QString::fromUtf8(ports::kPropGothic),
                              QStringList{"IPAPGothic", "IPAGothic"} + cjkFallbacks);
-  QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"),
+  QFont::insertSubstitutions(QString::fromUtf8(ports::kGothic),
                              QStringList{"IPAGothic", "IPAPGothic"} + cjkFallbacks);
-  QFont::insertSubstitutions(QStringLiteral("Arial"),
+  QFont::insertSubstitutions(QString::fromUtf8(ports::kArial),
                              QStringList{"Liberation Sans", "DejaVu Sans"} + cjkFallbacks);
 #endif
 }

@@ -4,7 +4,7 @@
 
 namespace sovaki::platform {
 
-ports::LocalDate SystemClock::Today() const {
+CivilDate SystemClock::Today() const {
   const QDate today = QDate::currentDate();
   return {today.year(), today.month(), today.day()};
 }

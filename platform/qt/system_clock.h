@@ -7,7 +7,7 @@ namespace sovaki::platform {
 
 class SystemClock final : public ports::Clock {
  public:
-  ports::LocalDate Today() const override;
+  CivilDate Today() const override;
 };
 
 }  // namespace sovaki::platform

@@ -70,7 +70,7 @@ TEST_F(AboutBoxTest, AsCreatedAndLoaded) {
       float left, top, width, height;
     } kLabels[] = {
         {a.lblTitle, "Sovaki", "ＭＳ ゴシック", 12.75, true, 1050, 150, 3765, 360},
-        {a.lblVersion, "Version 1.10", "Arial", 11.25, false, 1080, 480, 3045, 360},
+        {a.lblVersion, "Version " SOVAKI_VERSION, "Arial", 11.25, false, 1080, 480, 3045, 360},
         {a.lblOS, nullptr, "Arial", 11.25, false, 1080, 720, 3045, 360},
         {a.lblDescription, "© 2026 The Sovaki authors", "Arial", 11.25, false, 1080, 960, 3405,
          360},
@@ -100,6 +100,9 @@ TEST_F(AboutBoxTest, AsCreatedAndLoaded) {
     ExpectPlace(*a.cmdOK, 3240, 1455, 1590, 315);
     EXPECT_EQ(a.cmdSysInfo->text().toStdString(), "システム情報(&S)...");
     ExpectPlace(*a.cmdSysInfo, 3240, 1860, 1590, 315);
+    // A click focuses either button, unlike the main window's.
+    EXPECT_EQ(a.cmdOK->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(a.cmdSysInfo->focusPolicy(), Qt::StrongFocus);
 
     // The etched separator: grey above, white below, across the box.
     EXPECT_EQ(a.Line1[1]->Color(), 0x00808080u);
@@ -150,7 +153,7 @@ TEST_F(AboutBoxTest, EachWayOfClosingEndsTheShowing) {
   for (const auto& way : kWays) {
     SCOPED_TRACE(way.name);
     ShowAbout([&](frmSovakiAbout& a) {
-      EXPECT_EQ(a.lblVersion->Caption(), "Version 1.10");
+      EXPECT_EQ(a.lblVersion->Caption(), "Version " SOVAKI_VERSION);
       a.activateWindow();
       ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
       way.close(a);

@@ -22,8 +22,6 @@ std::string OutOfRangeMessage(const std::function<void()>& call) {
   return "(no std::out_of_range)";
 }
 
-CivilDate Today2024() { return {2024, 5, 17}; }
-
 TEST(Arguments, OutOfRangeNamesTheArgument) {
   const MonthEnds ends1899 = BuildMonthEnds(YearEntryOf(1899));
   const struct {
@@ -40,11 +38,10 @@ TEST(Arguments, OutOfRangeNamesTheArgument) {
       {"entry low", [] { YearEntryOf(1859); }, "year 1859 outside 1860..2099"},
       {"entry high", [] { YearEntryOf(2100); }, "year 2100 outside 1860..2099"},
       {"entry far", [] { YearEntryOf(-32768); }, "year -32768 outside 1860..2099"},
-      {"current mode", [] { CurrentMonthGrid(3, Today2024); }, "weekdayMode 3 outside 0..2"},
-      {"current month", [] { CurrentMonthGrid(0, [] {
-                               return CivilDate{2024, 13, 1};
-                             }); },
-       "month 13 outside 1..12"},
+      {"days year low", [] { DaysInMonth(1859, 2); }, "year 1859 outside 1860..2099"},
+      {"days year high", [] { DaysInMonth(2100, 2); }, "year 2100 outside 1860..2099"},
+      {"days month low", [] { DaysInMonth(2024, 0); }, "month 0 outside 1..12"},
+      {"days month high", [] { DaysInMonth(2024, 13); }, "month 13 outside 1..12"},
       {"day number year", [] { DayNumberOf(2100, 1, 1); }, "year 2100 outside 1860..2099"},
       {"day number month", [] { DayNumberOf(2024, 13, 1); }, "month 13 outside 1..12"},
       {"day number day", [] { DayNumberOf(2000, 2, 30); }, "day 30 outside 1..29"},
@@ -83,17 +80,6 @@ TEST(Arguments, OutOfRangeNamesTheArgument) {
   }
 }
 
-TEST(Arguments, BadModeIsFoundBeforeTodayIsTaken) {
-  int calls = 0;
-  EXPECT_THROW(CurrentMonthGrid(-1,
-                                [&] {
-                                  ++calls;
-                                  return Today2024();
-                                }),
-               std::out_of_range);
-  EXPECT_EQ(calls, 0);
-}
-
 TEST(Arguments, RangeEndsAreAccepted) {
   EXPECT_NO_THROW(ComputeMonthGrid(1860, 1, 0));
   EXPECT_NO_THROW(ComputeMonthGrid(2099, 12, 2));
@@ -101,6 +87,8 @@ TEST(Arguments, RangeEndsAreAccepted) {
   EXPECT_NO_THROW(YearEntryOf(2099));
   EXPECT_NO_THROW(DayNumberOf(2099, 12, 31));
   EXPECT_NO_THROW(DayNumberOf(1860, 1, 1));
+  EXPECT_NO_THROW(DaysInMonth(1860, 1));
+  EXPECT_NO_THROW(DaysInMonth(2099, 12));
 }
 
 }  // namespace

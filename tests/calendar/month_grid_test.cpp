@@ -113,7 +113,17 @@ TEST(ComputeMonthGrid, FebruaryLengths) {
   for (const auto& c : kCases) {
     const MonthGrid grid = ComputeMonthGrid(c.year, 2, 0);
     EXPECT_EQ(grid.DaysInMonth, c.days) << c.year;
+    EXPECT_EQ(DaysInMonth(c.year, 2), c.days) << c.year;
     EXPECT_GE(CellsOfDays(grid)[static_cast<std::size_t>(c.days)], 0) << c.year;
+  }
+}
+
+TEST(DaysInMonth, EveryMonthOfTheRange) {
+  for (int year = 1860; year <= 2099; ++year) {
+    for (int month = 1; month <= 12; ++month) {
+      ASSERT_EQ(DaysInMonth(year, month), test::GregorianMonthLength(year, month))
+          << year << "-" << month;
+    }
   }
 }
 

@@ -1,5 +1,5 @@
-// Today's date: the replaceable date source, the clamp to the table's range
-// and CurrentMonthGrid.
+// Today's date: the system's local date and the clamp to the table's range;
+// the weekday of a date.
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -9,7 +9,7 @@
 namespace sovaki {
 namespace {
 
-TEST(CurrentMonthGrid, TakesTodayOnceAndClampsToTheTable) {
+TEST(ClampToTableRange, KeepsDatesInsideAndMovesOthersToTheNearestEnd) {
   const struct {
     CivilDate today;
     int year, month;
@@ -22,21 +22,6 @@ TEST(CurrentMonthGrid, TakesTodayOnceAndClampsToTheTable) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(::testing::Message()
                  << c.today.Year << "-" << c.today.Month << "-" << c.today.Day);
-    for (int mode = 0; mode <= 2; ++mode) {
-      int calls = 0;
-      const MonthGrid grid = CurrentMonthGrid(mode, [&] {
-        ++calls;
-        return c.today;
-      });
-      EXPECT_EQ(calls, 1);
-      EXPECT_EQ(grid.Year, c.year);
-      EXPECT_EQ(grid.Month, c.month);
-      const MonthGrid expected = ComputeMonthGrid(c.year, c.month, mode);
-      for (std::size_t cell = 0; cell < 42; ++cell) {
-        EXPECT_EQ(grid.Cells[cell].Day, expected.Cells[cell].Day);
-        EXPECT_EQ(grid.Cells[cell].WeekdayText, expected.Cells[cell].WeekdayText);
-      }
-    }
     const YearMonth clamped = ClampToTableRange(c.today);
     EXPECT_EQ(clamped.Year, c.year);
     EXPECT_EQ(clamped.Month, c.month);
@@ -51,24 +36,12 @@ CivilDate LocalDate() {
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-bool operator==(const CivilDate& a, const CivilDate& b) {
-  return a.Year == b.Year && a.Month == b.Month && a.Day == b.Day;
-}
-
 TEST(SystemToday, IsTheLocalDate) {
   const CivilDate before = LocalDate();
   const CivilDate today = SystemToday();
   const CivilDate after = LocalDate();  // midnight may pass in between
   EXPECT_TRUE(today == before || today == after)
       << today.Year << "-" << today.Month << "-" << today.Day;
-}
-
-TEST(CurrentMonthGrid, DefaultsToTheSystemClock) {
-  const YearMonth before = ClampToTableRange(LocalDate());
-  const MonthGrid grid = CurrentMonthGrid(0);
-  const YearMonth after = ClampToTableRange(LocalDate());
-  EXPECT_TRUE((grid.Year == before.Year && grid.Month == before.Month) ||
-              (grid.Year == after.Year && grid.Month == after.Month));
 }
 
 TEST(WeekdayOf, KnownDates) {

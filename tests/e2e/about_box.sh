@@ -20,7 +20,7 @@ import -window root "$out/about.png"
 xdotool windowfocus --sync "$about"
 sleep 0.3
 send_keys alt+s
-message=$(wait_for_window_count '^Sovaki$' 2) || fail "the system-information button showed no message"
+wait_for_window_count '^Sovaki$' 2 >/dev/null || fail "the system-information button showed no message"
 import -window root "$out/message.png"
 send_keys Return
 wait_for_window_count '^Sovaki$' 1 >/dev/null || fail "the message did not close"

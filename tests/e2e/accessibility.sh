@@ -3,11 +3,12 @@
 # the year and month as shown (their hover texts tell them apart), the headings, the whole text of a known day
 # (today's says so), the buttons by what they do, a step with Ctrl+F4, and
 # the About box as a dialog. Leaves a dump of the main window's tree.
-# Usage (inside an X server): accessibility.sh SOVAKI OUTPUT_DIR
+# Usage (inside an X server): accessibility.sh SOVAKI OUTPUT_DIR VERSION
 set -euo pipefail
 here=$(dirname "$0")
 . "$here/lib.sh"
 begin_test "$@"
+version=${3:?the project version the About box shows}
 
 # A session bus of our own, on which the accessibility bus starts on demand.
 if [ -z "${SOVAKI_OWN_SESSION_BUS:-}" ]; then
@@ -60,7 +61,7 @@ send_keys ctrl+v
 about=$(wait_for_window 'Sovakiのバージョン情報') || fail "Ctrl+V opened no About box"
 summary_until "$out/about.txt" "^window dialog"
 expect_lines "$out/about.txt" "window dialog Sovakiのバージョン情報" "label Sovaki" \
-  "label Version 1.10" "button OK" "button システム情報(S)..."
+  "label Version $version" "button OK" "button システム情報(S)..."
 xdotool windowfocus --sync "$about"
 sleep 0.3
 send_keys Escape

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for driving the real program in an X server: start it, find its
 # window, give it the focus, send keys and take screenshots. A test script
 # starts with
@@ -15,9 +16,11 @@ fail() {
 # folder.
 begin_test() {
   [ $# -ge 2 ] || fail "usage: $(basename "$0") SOVAKI OUTPUT_DIR"
+  # shellcheck disable=SC2034  # for the test that sources this file
   bin=$1
   rm -rf "$2"
   mkdir -p "$2"
+  # shellcheck disable=SC2034  # for the test that sources this file
   out=$(cd "$2" && pwd)
 }
 

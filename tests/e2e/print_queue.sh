@@ -73,7 +73,7 @@ cupsd -f -c "$out/cupsd.conf" -s "$out/cups-files.conf" &
 cupsd_pid=$!
 cleanup() {
   kill "$cupsd_pid" 2>/dev/null || true
-  [ -n "${SOVAKI_PID:-}" ] && kill "$SOVAKI_PID" 2>/dev/null || true
+  if [ -n "${SOVAKI_PID:-}" ]; then kill "$SOVAKI_PID" 2>/dev/null || true; fi
 }
 trap cleanup EXIT
 

@@ -23,7 +23,7 @@ SERVER
 server_pid=$!
 cleanup() {
   kill "$server_pid" 2>/dev/null || true
-  [ -n "${SOVAKI_PID:-}" ] && kill "$SOVAKI_PID" 2>/dev/null || true
+  if [ -n "${SOVAKI_PID:-}" ]; then kill "$SOVAKI_PID" 2>/dev/null || true; fi
 }
 trap cleanup EXIT
 for _ in $(seq 1 50); do

@@ -25,7 +25,7 @@ if ! mount -t tmpfs -o size=256k tmpfs "$out/disk"; then
   exit 77
 fi
 cleanup() {
-  [ -n "${SOVAKI_PID:-}" ] && kill "$SOVAKI_PID" 2>/dev/null || true
+  if [ -n "${SOVAKI_PID:-}" ]; then kill "$SOVAKI_PID" 2>/dev/null || true; fi
   umount "$out/disk" 2>/dev/null || true
 }
 trap cleanup EXIT

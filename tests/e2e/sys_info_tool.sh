@@ -17,6 +17,7 @@ export SOVAKI_STARTED="$out/started.txt"
 
 # fake_tool PATH: a tool that writes the path it was started by.
 fake_tool() {
+  # shellcheck disable=SC2016  # $0 and $SOVAKI_STARTED are the tool's, expanded when it runs
   printf '#!/bin/sh\nprintf "%%s\\n" "$0" >> "$SOVAKI_STARTED"\n' > "$1"
   chmod +x "$1"
 }

@@ -12,6 +12,7 @@ set -euo pipefail
 seconds=${1:-10}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out=${2:-$root/build-fuzz}
+# shellcheck disable=SC2054  # the sanitizers are one comma-separated word
 flags=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
   -I"$root")
 

@@ -3,7 +3,7 @@
 # tree) and fails when one runs against the direction of the folders'
 # dependencies:
 #
-#   app/ ──> mainwindow/ ──> about/ ──> toolkit/ ──> ports/
+#   app/ ──> mainwindow/ ──> about/ ──> toolkit/ ──> ports/ ──> calendar/
 #              └──> calendar/, toolkit/, ports/
 #   app/ ──> printing/ ──> calendar/, ports/
 #   app/ ──> platform/qt/, platform/windows/ ──> platform/, toolkit/, ports/
@@ -11,7 +11,9 @@
 #
 # ports/ holds the interfaces of the platform's services, and with calendar/
 # and printing/ needs nothing but the standard library: they include no Qt
-# and no header of any other library. The platform's implementations
+# and no header of any other library. The clock's interface speaks the
+# calendar's date, hence ports/ ──> calendar/; the calendar never learns of
+# the ports. The platform's implementations
 # (platform/qt/, platform/windows/) are picked in app/ alone; tests and
 # benchmarks pick them too, and so does the command-line program's PDF
 # output (cli/pdf/, a program of its own), which prints the sheet without a
@@ -29,7 +31,7 @@ cd "$root"
 # anything.
 declare -A allowed=(
   [calendar]=""
-  [ports]=""
+  [ports]="calendar"
   [toolkit]="ports"
   [platform]="ports"
   [platform/qt]="platform toolkit ports"
@@ -88,6 +90,7 @@ while IFS= read -r -d '' file; do
   # shellcheck disable=SC2086  # the list is words
   contains "$folder" $standard_only && strict=1 || strict=0
   line=0
+  # shellcheck disable=SC2094  # report names the file it reads; it writes to standard error
   while IFS= read -r text; do
     line=$((line + 1))
     [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*([\"\<])([^\"\>]+) ]] || continue

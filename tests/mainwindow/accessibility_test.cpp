@@ -96,7 +96,7 @@ TEST_F(AccessibilityTest, AboutBoxIsADialogWithNamedLabelsAndButtons) {
                                  EXPECT_EQ(Accessible(label)->role(), QAccessible::StaticText);
                                  EXPECT_EQ(NameOf(label), label->Caption());
                                }
-                               EXPECT_EQ(NameOf(about.lblVersion), "Version 1.10");
+                               EXPECT_EQ(NameOf(about.lblVersion), "Version " SOVAKI_VERSION);
                                EXPECT_EQ(NameOf(about.cmdOK), "OK");
                                EXPECT_EQ(NameOf(about.cmdSysInfo), "システム情報(S)...");
                                about.cmdOK->click();

@@ -11,12 +11,12 @@ namespace sovaki::testing {
 
 class FakeClock final : public ports::Clock {
  public:
-  explicit FakeClock(ports::LocalDate today) : today_(today) {}
-  ports::LocalDate Today() const override { return today_; }
-  void Set(ports::LocalDate today) { today_ = today; }
+  explicit FakeClock(CivilDate today) : today_(today) {}
+  CivilDate Today() const override { return today_; }
+  void Set(CivilDate today) { today_ = today; }
 
  private:
-  ports::LocalDate today_;
+  CivilDate today_;
 };
 
 // Records what it was opened with; returns the prepared answer, or cancels

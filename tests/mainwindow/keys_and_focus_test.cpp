@@ -12,7 +12,7 @@ namespace {
 
 class KeysAndFocusTest : public WindowTest {
  protected:
-  void Open(ports::LocalDate today) {
+  void Open(CivilDate today) {
     WindowTest::Open(today);
     Window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));

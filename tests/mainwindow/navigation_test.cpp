@@ -129,7 +129,7 @@ class NavigationTest : public WindowTest, public ::testing::WithParamInterface<C
     QApplication::instance()->notify(target, &event);
   }
 
-  void Open(ports::LocalDate today) {
+  void Open(CivilDate today) {
     WindowTest::Open(today);
     Window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
@@ -168,7 +168,7 @@ TEST_P(NavigationTest, StepsWithinTheTableRangeAndDisablesAtItsEnds) {
   using C = Command;
   const struct {
     const char* name;
-    ports::LocalDate today;
+    CivilDate today;
     std::vector<Command> commands;
     int year, month;
     Enabled enabled;
@@ -292,7 +292,7 @@ TEST_F(StartUpTest, StartsOnTodaysMonthWithNamesHidden) {
 
 TEST_F(StartUpTest, TodayOutsideTheTableStartsOnTheNearestEnd) {
   const struct {
-    ports::LocalDate today;
+    CivilDate today;
     int year, month;
     bool previousEnabled, nextEnabled;
   } kCases[] = {

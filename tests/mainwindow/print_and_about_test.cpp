@@ -40,7 +40,7 @@ TEST_F(PrintAndAboutTest, AboutBoxIsModalOverTheWindowOnEveryShowing) {
     WhileModal<frmSovakiAbout>([&] { w.mnuVerItem->Action().trigger(); },
                                [&](frmSovakiAbout& about) {
                                  EXPECT_EQ(about.parentWidget(), &w);
-                                 EXPECT_EQ(about.lblVersion->Caption(), "Version 1.10");
+                                 EXPECT_EQ(about.lblVersion->Caption(), "Version " SOVAKI_VERSION);
                                  seen = true;
                                  about.cmdOK->click();
                                });

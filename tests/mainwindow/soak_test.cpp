@@ -65,7 +65,7 @@ struct Model {
 
 // The calendar as a user expects it to behave, kept apart from the window's
 // own state so that the two can be compared.
-void Apply(Model& m, Step step, ports::LocalDate today) {
+void Apply(Model& m, Step step, CivilDate today) {
   const bool firstYear = m.year == 1860, lastYear = m.year == 2099;
   switch (step) {
     case Step::PreviousYear:
@@ -256,7 +256,7 @@ TEST_F(SoakTest, RandomCommandsKeepTheWindowRight) {
       Give(s, c);
       Apply(model, s, {});
     } else if (kind < 60) {
-      const ports::LocalDate today{todayYear(rng), todayMonth(rng), 1};
+      const CivilDate today{todayYear(rng), todayMonth(rng), 1};
       clock_->Set(today);
       const auto c = static_cast<Channel>(channel(rng));
       command << "current month on " << today.Year << "-" << today.Month << " by "

@@ -40,7 +40,7 @@ class TodayMarkTest : public WindowTest {
 
   // What the timer does just after midnight, or at its first look after
   // the machine wakes.
-  void DateChangesTo(ports::LocalDate today) {
+  void DateChangesTo(CivilDate today) {
     clock_->Set(today);
     auto* watch = Window().findChild<toolkit::DateWatch*>();
     ASSERT_NE(watch, nullptr);
@@ -50,7 +50,7 @@ class TodayMarkTest : public WindowTest {
 
 TEST_F(TodayMarkTest, MarksTheCellShowingToday) {
   const struct {
-    ports::LocalDate today;
+    CivilDate today;
     int cell;
     const char* where;
   } kCases[] = {
@@ -67,7 +67,9 @@ TEST_F(TodayMarkTest, MarksTheCellShowingToday) {
     Open(c.today);
     const std::vector<int> marked = Marked();
     ASSERT_EQ(marked.size(), 1u);
-    if (c.cell >= 0) EXPECT_EQ(marked[0], c.cell);
+    if (c.cell >= 0) {
+      EXPECT_EQ(marked[0], c.cell);
+    }
     EXPECT_EQ(Window().lblHN[marked[0]]->Caption(), std::to_string(c.today.Day));
   }
 }
@@ -96,9 +98,9 @@ TEST_F(TodayMarkTest, NoMarkInAnotherMonth) {
 TEST_F(TodayMarkTest, FollowsTheDateWithoutOtherChange) {
   const struct {
     const char* name;
-    ports::LocalDate start;
+    CivilDate start;
     int monthSteps;  // Page Down presses before the date changes
-    ports::LocalDate next;
+    CivilDate next;
     std::vector<int> marked;
   } kCases[] = {
       {"midnight within the month", {2024, 1, 1}, 0, {2024, 1, 2}, {6}},

@@ -30,7 +30,7 @@ inline std::vector<toolkit::Label*> AllLabels(frmSovaki& w) {
 
 class WindowTest : public ::testing::Test {
  protected:
-  void Open(ports::LocalDate today) {
+  void Open(CivilDate today) {
     clock_ = std::make_unique<FakeClock>(today);
     auto printYear = [this](int16_t year, const ViewOptions& options) {
       printed_.push_back({year, options.WeekdayMode, options.ShowHolidays});

@@ -45,4 +45,10 @@ for program in bin/sovaki bin/sovaki-cal libexec/sovaki/sovaki-cal-pdf; do
   grep -qE "^-rwxr-xr-x .* \./usr/$program\$" "$out/listing.txt" ||
     fail "usr/$program is not an executable file"
 done
+# The manual pages carry the version the package is built as.
+dpkg-deb -x "$deb" "$out/root"
+for page in "$out"/root/usr/share/man/man1/*.1.gz; do
+  zcat "$page" | head -n 1 | grep -qF "\"Sovaki $version\"" ||
+    fail "$(basename "$page") gives another version than $version: $(zcat "$page" | head -n 1)"
+done
 echo "deb package: ok"

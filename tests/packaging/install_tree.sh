@@ -24,14 +24,19 @@ LC_ALL=C sort "$expected" | diff -u - "$out/installed.txt" ||
 
 cmp -s "$sovaki" "$prefix/bin/sovaki" || fail "bin/sovaki is not the program just built"
 
-# The installed sovaki-cal finds its year-sheet program in libexec, and its
-# manual page reads without a warning.
+# The installed sovaki-cal finds its year-sheet program in libexec, and every
+# manual page reads without a warning and has the one-line description that
+# whatis and apropos list.
 (cd "$out" && "$prefix/bin/sovaki-cal" --pdf 2024 -o sheet.pdf) ||
   fail "the installed sovaki-cal --pdf failed"
 [ "$(head -c 5 "$out/sheet.pdf")" = "%PDF-" ] || fail "the installed sovaki-cal wrote no PDF"
 rm "$out/sheet.pdf"
-zcat "$prefix/share/man/man1/sovaki-cal.1.gz" | groff -K utf8 -Tutf8 -man -ww -z 2>"$out/man.log" &&
-  [ ! -s "$out/man.log" ] || fail "the manual page does not read cleanly: $(cat "$out/man.log")"
+for page in "$prefix"/share/man/man1/*.1.gz; do
+  if ! zcat "$page" | groff -K utf8 -Tutf8 -man -ww -z 2>"$out/man.log" || [ -s "$out/man.log" ]; then
+    fail "the manual page $(basename "$page") does not read cleanly: $(cat "$out/man.log")"
+  fi
+  lexgrog "$page" >/dev/null || fail "the manual page $(basename "$page") has no whatis line"
+done
 
 appstreamcli validate-tree --no-net --strict "$prefix" || fail "the installed tree does not validate"
 

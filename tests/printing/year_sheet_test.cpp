@@ -168,7 +168,9 @@ TEST_F(YearSheetTest, EveryBlockPrintsAllItsDayNumbersBeforeAnyWeekdayName) {
     const size_t days = (block.size() - 8) / 2;
     ASSERT_GE(days, 28u);
     for (size_t i = 0; i < days; ++i) {
-      EXPECT_EQ(block[8 + i].Text, " " + std::to_string(i + 1) + " ");
+      // Appended to the blank: for " " + text GCC 12 at -O3 warns of an overlap
+      // that cannot happen (-Wrestrict).
+      EXPECT_EQ(block[8 + i].Text, std::string(" ").append(std::to_string(i + 1)).append(" "));
       EXPECT_EQ(block[8 + days + i].Face, kGothicFace);
       EXPECT_EQ(block[8 + days + i].Size, 6);
     }

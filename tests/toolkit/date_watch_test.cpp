@@ -13,8 +13,8 @@ namespace {
 
 class SetClock final : public ports::Clock {
  public:
-  ports::LocalDate Today() const override { return today; }
-  ports::LocalDate today{2026, 12, 20};
+  CivilDate Today() const override { return today; }
+  CivilDate today{2026, 12, 20};
 };
 
 TEST(DateWatchTest, ChangedOncePerNewDate) {
@@ -25,7 +25,7 @@ TEST(DateWatchTest, ChangedOncePerNewDate) {
   watch.Changed = [&] { ++changes; };
 
   const struct {
-    ports::LocalDate today;
+    CivilDate today;
     int changes;  // so far
   } kSteps[] = {
       {{2026, 12, 20}, 0},                     // the day it started on
