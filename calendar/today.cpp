@@ -11,7 +11,10 @@
 namespace sovaki {
 
 CivilDate SystemToday() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  // Whole seconds straight from the clock: system_clock::now() counts
+  // nanoseconds, which overflow beyond 1677..2262, and to_time_t rounds a
+  // time before 1970 towards zero, into the next second and maybe the next day.
+  const std::time_t now = std::time(nullptr);
   std::tm local{};
 #ifdef _WIN32
   const bool converted = localtime_s(&local, &now) == 0;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/day_of_grid.h"
+#include "cli/quoted.h"
 
 namespace sovaki::cli {
 namespace {
@@ -21,19 +22,24 @@ std::optional<int> NumberOf(std::string_view text) {
   return value;
 }
 
+bool IsNumberIn(std::string_view text, int first, int last) {
+  const std::optional<int> number = NumberOf(text);
+  return number && *number >= first && *number <= last;
+}
+
 int16_t YearOf(std::string_view text) {
   const std::optional<int> year = NumberOf(text);
-  if (!year) throw UsageError("year " + std::string(text) + " is not a number in " + kYearRange);
+  if (!year) throw UsageError("year " + Quoted(text) + " is not a number in " + kYearRange);
   if (*year < kFirstYear || *year > kLastYear) {
-    throw UsageError("year " + std::string(text) + " outside " + kYearRange);
+    throw UsageError("year " + Quoted(text) + " outside " + kYearRange);
   }
   return static_cast<int16_t>(*year);
 }
 
 int16_t MonthOf(std::string_view text) {
   const std::optional<int> month = NumberOf(text);
-  if (!month) throw UsageError("month " + std::string(text) + " is not a number in 1..12");
-  if (*month < 1 || *month > 12) throw UsageError("month " + std::string(text) + " outside 1..12");
+  if (!month) throw UsageError("month " + Quoted(text) + " is not a number in 1..12");
+  if (*month < 1 || *month > 12) throw UsageError("month " + Quoted(text) + " outside 1..12");
   return static_cast<int16_t>(*month);
 }
 
@@ -45,17 +51,60 @@ bool AllDigits(std::string_view text, std::size_t minimum, std::size_t maximum) 
   return true;
 }
 
-CivilDate DateOf(std::string_view text) {
-  const std::size_t first = text.find('-');
-  const std::size_t second = first == std::string_view::npos ? first : text.find('-', first + 1);
-  if (second == std::string_view::npos || !AllDigits(text.substr(0, first), 4, 4) ||
-      !AllDigits(text.substr(first + 1, second - first - 1), 1, 2) ||
-      !AllDigits(text.substr(second + 1), 1, 2)) {
-    throw UsageError("date " + std::string(text) + " is not YYYY-MM-DD");
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find(separator, start);
+    parts.push_back(text.substr(start, end - start));
+    if (end == std::string_view::npos) return parts;
+    start = end + 1;
   }
-  const CivilDate date{*NumberOf(text.substr(0, first)),
-                       *NumberOf(text.substr(first + 1, second - first - 1)),
-                       *NumberOf(text.substr(second + 1))};
+}
+
+bool Exists(const CivilDate& date) {
+  try {
+    CheckDate(date, "date");
+    return true;
+  } catch (const UsageError&) {
+    return false;
+  }
+}
+
+// D/M/YYYY or M/D/YYYY: taken where only one reading is a day, refused
+// with both where both are.
+CivilDate DayMonthOrMonthDay(std::string_view text, int first, int second, int year) {
+  const CivilDate monthFirst{year, first, second};
+  const CivilDate dayFirst{year, second, first};
+  const bool monthFirstExists = Exists(monthFirst);
+  const bool dayFirstExists = Exists(dayFirst);
+  if (monthFirstExists && dayFirstExists && first != second) {
+    throw UsageError("date " + Quoted(text) +
+                     " is ambiguous: " + IsoDate(year, monthFirst.Month, monthFirst.Day) + " or " +
+                     IsoDate(year, dayFirst.Month, dayFirst.Day) + "; write YYYY-MM-DD");
+  }
+  if (monthFirstExists) return monthFirst;
+  if (dayFirstExists) return dayFirst;
+  throw UsageError("date " + Quoted(text) + " is no day, read as month/day or as day/month");
+}
+
+// YYYY-MM-DD, YYYY/MM/DD, YYYYMMDD, and D/M/YYYY or M/D/YYYY where the
+// order shows.
+CivilDate DateOf(std::string_view text) {
+  const bool slashes = text.find('/') != std::string_view::npos;
+  std::vector<std::string_view> parts =
+      AllDigits(text, 8, 8)
+          ? std::vector<std::string_view>{text.substr(0, 4), text.substr(4, 2), text.substr(6)}
+          : Split(text, slashes ? '/' : '-');
+  const auto number = [&](std::size_t part) { return *NumberOf(parts[part]); };
+  const bool yearFirst = parts.size() == 3 && AllDigits(parts[0], 4, 4) &&
+                         AllDigits(parts[1], 1, 2) && AllDigits(parts[2], 1, 2);
+  const bool yearLast = slashes && parts.size() == 3 && AllDigits(parts[0], 1, 2) &&
+                        AllDigits(parts[1], 1, 2) && AllDigits(parts[2], 4, 4);
+  if (yearLast) return DayMonthOrMonthDay(text, number(0), number(1), number(2));
+  if (!yearFirst) {
+    throw UsageError("date " + Quoted(text) + " is not YYYY-MM-DD, YYYY/MM/DD or YYYYMMDD");
+  }
+  const CivilDate date{number(0), number(1), number(2)};
   CheckDate(date, "date");
   return date;
 }
@@ -65,13 +114,12 @@ void ParseRange(std::string_view text, CommandLine& line) {
   const std::string_view first = text.substr(0, dots);
   const std::string_view last = dots == std::string_view::npos ? first : text.substr(dots + 2);
   if (!NumberOf(first) || !NumberOf(last)) {
-    throw UsageError("range " + std::string(text) + " is not FIRST[..LAST], years in " +
-                     kYearRange);
+    throw UsageError("range " + Quoted(text) + " is not FIRST[..LAST], years in " + kYearRange);
   }
   line.FirstYear = YearOf(first);
   line.LastYear = YearOf(last);
   if (line.FirstYear > line.LastYear) {
-    throw UsageError("range " + std::string(text) + " runs backwards: FIRST..LAST needs FIRST <= " +
+    throw UsageError("range " + Quoted(text) + " runs backwards: FIRST..LAST needs FIRST <= " +
                      "LAST, both in " + kYearRange);
   }
 }
@@ -80,75 +128,161 @@ int16_t WeekdayModeOf(std::string_view text) {
   if (text == "none") return 0;
   if (text == "ja") return 1;
   if (text == "en") return 2;
-  throw UsageError("--weekdays " + std::string(text) + ": choose none, ja or en");
+  throw UsageError("--weekdays " + Quoted(text) + ": choose none, ja or en");
 }
 
 ColorWhen ColorOf(std::string_view text) {
   if (text == "auto") return ColorWhen::kAuto;
   if (text == "always") return ColorWhen::kAlways;
   if (text == "never") return ColorWhen::kNever;
-  throw UsageError("--color " + std::string(text) + ": choose auto, always or never");
+  throw UsageError("--color " + Quoted(text) + ": choose auto, always or never");
 }
 
-// The arguments one by one, with an option's value taken from behind its
-// "=", from the rest of a short option, or from the next argument.
-class Arguments {
- public:
-  explicit Arguments(const std::vector<std::string>& arguments) : arguments_(arguments) {}
-
-  bool Done() const { return next_ >= arguments_.size(); }
-  const std::string& Take() { return arguments_[next_++]; }
-  // The value of `option`, from `joined` (after "=" or the short letter)
-  // or the next argument; `needs` says what it must be.
-  std::string ValueOf(std::string_view option, const std::optional<std::string>& joined,
-                      std::string_view needs) {
-    if (joined) return *joined;
-    if (Done()) throw UsageError("option " + std::string(option) + " needs " + std::string(needs));
-    return Take();
-  }
-  // The next argument when it can be the optional value of -d.
-  std::optional<std::string> OptionalValue(const std::optional<std::string>& joined) {
-    if (joined) return joined;
-    if (Done() || arguments_[next_].starts_with('-')) return std::nullopt;
-    return Take();
-  }
-
- private:
-  const std::vector<std::string>& arguments_;
-  std::size_t next_ = 0;
+// What the options have said so far; the form follows from it at the end.
+struct Said {
+  CommandLine line;
+  bool day = false;
+  bool icalendar = false;
+  bool pdf = false;
+  bool threeMonths = false;
+  bool help = false;
+  bool version = false;
 };
+
+enum class Takes {
+  kNothing,
+  kValue,          // in the next argument when not joined
+  kOptionalValue,  // joined, or the next argument unless it is an option
+};
+
+// One row of the option table, as getopt_long's: its names, whether it takes
+// a value, and what it does with it.
+struct Option {
+  std::string_view Long;  // without "--"; empty for none
+  char Short;             // 0 for none
+  cli::Takes Takes;
+  std::string Needs;  // what a missing value must be
+  void (*Apply)(Said& said, const std::optional<std::string>& value);
+};
+
+const Option kOptions[] = {
+    {"help", 'h', Takes::kNothing, "", [](Said& said, const auto&) { said.help = true; }},
+    {"version", 0, Takes::kNothing, "", [](Said& said, const auto&) { said.version = true; }},
+    {"json", 0, Takes::kNothing, "", [](Said& said, const auto&) { said.line.Json = true; }},
+    {"holidays", 0, Takes::kNothing, "",
+     [](Said& said, const auto&) { said.line.Holidays = true; }},
+    {"three", '3', Takes::kNothing, "", [](Said& said, const auto&) { said.threeMonths = true; }},
+    {"day", 'd', Takes::kOptionalValue, "",
+     [](Said& said, const std::optional<std::string>& value) {
+       said.day = true;
+       if (value) said.line.Day = DateOf(*value);
+     }},
+    {"weekdays", 0, Takes::kValue, "none, ja or en",
+     [](Said& said, const std::optional<std::string>& value) {
+       said.line.WeekdayMode = WeekdayModeOf(*value);
+     }},
+    {"color", 0, Takes::kValue, "auto, always or never",
+     [](Said& said, const std::optional<std::string>& value) {
+       said.line.Color = ColorOf(*value);
+     }},
+    {"ics", 0, Takes::kValue, "years FIRST[..LAST] in " + kYearRange,
+     [](Said& said, const std::optional<std::string>& value) {
+       said.icalendar = true;
+       ParseRange(*value, said.line);
+     }},
+    {"pdf", 0, Takes::kValue, "a year in " + kYearRange,
+     [](Said& said, const std::optional<std::string>& value) {
+       said.pdf = true;
+       said.line.Year = YearOf(*value);
+     }},
+    {"", 'o', Takes::kValue, "a file name (- for standard output)",
+     [](Said& said, const std::optional<std::string>& value) {
+       if (value->empty()) throw UsageError("option -o needs a file name, not ''");
+       said.line.OutputPath = *value;
+     }},
+};
+
+// An option argument split into its table row, its name as given and the
+// value joined to it (after "=", or the rest of a short option).
+struct Given {
+  const Option& Row;
+  std::string Name;
+  std::optional<std::string> Joined;
+};
+
+Given Identify(const std::string& argument) {
+  std::string name = argument;
+  std::optional<std::string> joined;
+  if (argument.starts_with("--")) {
+    if (const std::size_t equals = argument.find('='); equals != std::string::npos) {
+      name = argument.substr(0, equals);
+      joined = argument.substr(equals + 1);
+    }
+  } else if (argument.size() > 2) {
+    name = argument.substr(0, 2);
+    joined = argument.substr(2);
+  }
+  for (const Option& row : kOptions) {
+    const bool matches = name.starts_with("--") ? !row.Long.empty() && name.substr(2) == row.Long
+                                                : row.Short != 0 && name[1] == row.Short;
+    if (matches) return {row, name, joined};
+  }
+  throw UsageError("unknown option " + Quoted(name));
+}
 
 void Refuse(bool clash, std::string_view what) {
   if (clash) throw UsageError(std::string(what));
 }
 
-// The form follows from the options seen; two that exclude each other, or
-// operands a form does not take, are refused.
-void ChooseForm(CommandLine& line, bool day, bool icalendar, bool pdf,
-                const std::vector<std::string>& operands) {
-  Refuse(icalendar && pdf, "--ics and --pdf exclude each other");
-  Refuse((icalendar || pdf) && day,
-         std::string(icalendar ? "--ics" : "--pdf") + " and --day exclude each other");
-  Refuse((icalendar || pdf) && line.Json,
-         std::string(icalendar ? "--ics" : "--pdf") + " and --json exclude each other");
-  const std::size_t allowed = (icalendar || pdf || day) ? 0 : 2;
+// Two options that ask for forms that exclude each other are refused.
+void RefuseClashes(const Said& said) {
+  Refuse(said.icalendar && said.pdf, "--ics and --pdf exclude each other");
+  const std::string export_ = said.icalendar ? "--ics" : "--pdf";
+  Refuse((said.icalendar || said.pdf) && said.day, export_ + " and --day exclude each other");
+  Refuse((said.icalendar || said.pdf) && said.line.Json,
+         export_ + " and --json exclude each other");
+  const std::string other = said.icalendar ? "--ics"
+                            : said.pdf     ? "--pdf"
+                            : said.day     ? "--day"
+                                           : "--json";
+  Refuse(said.threeMonths && (said.icalendar || said.pdf || said.day || said.line.Json),
+         "-3 and " + other + " exclude each other");
+}
+
+// YEAR MONTH, or MONTH YEAR as other calendars take it: the two ranges do
+// not overlap, so the order is never in doubt.
+void TakeYearAndMonth(const std::vector<std::string>& operands, CommandLine& line) {
+  const bool monthFirst =
+      IsNumberIn(operands[0], 1, 12) && IsNumberIn(operands[1], kFirstYear, kLastYear);
+  line.Year = YearOf(operands[monthFirst ? 1 : 0]);
+  line.Month = MonthOf(operands[monthFirst ? 0 : 1]);
+}
+
+// The form follows from the options seen; operands a form does not take
+// are refused.
+void ChooseForm(const Said& said, const std::vector<std::string>& operands, CommandLine& line) {
+  RefuseClashes(said);
+  const std::size_t allowed = (said.icalendar || said.pdf || said.day) ? 0 : 2;
   if (operands.size() > allowed) {
-    throw UsageError("unexpected operand " + operands[allowed] +
+    throw UsageError("unexpected operand " + Quoted(operands[allowed]) +
                      (allowed == 0 ? " (this form takes none)" : " (give at most YEAR MONTH)"));
   }
-  if (icalendar) {
+  if (said.threeMonths && operands.size() == 1) {
+    throw UsageError("-3 takes YEAR MONTH or nothing, not the year " + Quoted(operands[0]) +
+                     " alone");
+  }
+  if (said.icalendar) {
     line.Form = Form::kICalendar;
-  } else if (pdf) {
+  } else if (said.pdf) {
     line.Form = Form::kPdf;
-  } else if (day) {
+  } else if (said.day) {
     line.Form = Form::kDay;
   } else if (operands.size() == 1) {
     line.Form = Form::kYear;
     line.Year = YearOf(operands[0]);
-  } else if (operands.size() == 2) {
-    line.Form = Form::kMonth;
-    line.Year = YearOf(operands[0]);
-    line.Month = MonthOf(operands[1]);
+  } else {
+    line.Form = said.threeMonths ? Form::kThreeMonths : Form::kMonth;
+    if (operands.size() == 2) TakeYearAndMonth(operands, line);
   }
 }
 
@@ -172,74 +306,44 @@ void CheckDate(const CivilDate& date, const char* what) {
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
-  CommandLine line;
+  Said said;
   std::vector<std::string> operands;
-  bool day = false;
-  bool icalendar = false;
-  bool pdf = false;
-  bool help = false;
-  bool version = false;
-  Arguments args(arguments);
-  while (!args.Done()) {
-    const std::string argument = args.Take();
+  for (std::size_t next = 0; next < arguments.size();) {
+    const std::string& argument = arguments[next++];
     if (argument == "--") {
-      while (!args.Done()) operands.push_back(args.Take());
+      operands.insert(operands.end(), arguments.begin() + static_cast<std::ptrdiff_t>(next),
+                      arguments.end());
       break;
     }
     if (argument.size() < 2 || argument[0] != '-') {
       operands.push_back(argument);
       continue;
     }
-    std::string name = argument;
-    std::optional<std::string> joined;
-    if (argument.starts_with("--")) {
-      if (const std::size_t equals = argument.find('='); equals != std::string::npos) {
-        name = argument.substr(0, equals);
-        joined = argument.substr(equals + 1);
-      }
-    } else if (argument.size() > 2) {
-      name = argument.substr(0, 2);
-      joined = argument.substr(2);
+    const Given given = Identify(argument);
+    std::optional<std::string> value = given.Joined;
+    const bool valueFollows = next < arguments.size();
+    switch (given.Row.Takes) {
+      case Takes::kNothing:
+        if (value) throw UsageError("option " + given.Name + " takes no value");
+        break;
+      case Takes::kValue:
+        if (!value && !valueFollows) {
+          throw UsageError("option " + given.Name + " needs " + given.Row.Needs);
+        }
+        if (!value) value = arguments[next++];
+        break;
+      case Takes::kOptionalValue:
+        if (!value && valueFollows && !arguments[next].starts_with('-')) value = arguments[next++];
+        break;
     }
-    const bool takesNoValue = name == "-h" || name == "--help" || name == "--version" ||
-                              name == "--json" || name == "--holidays";
-    if (takesNoValue && joined) throw UsageError("option " + name + " takes no value");
-    if (name == "-h" || name == "--help") {
-      help = true;
-    } else if (name == "--version") {
-      version = true;
-    } else if (name == "--json") {
-      line.Json = true;
-    } else if (name == "--holidays") {
-      line.Holidays = true;
-    } else if (name == "-d" || name == "--day") {
-      day = true;
-      if (const std::optional<std::string> date = args.OptionalValue(joined)) {
-        line.Day = DateOf(*date);
-      }
-    } else if (name == "--weekdays") {
-      line.WeekdayMode = WeekdayModeOf(args.ValueOf(name, joined, "none, ja or en"));
-    } else if (name == "--color") {
-      line.Color = ColorOf(args.ValueOf(name, joined, "auto, always or never"));
-    } else if (name == "--ics") {
-      icalendar = true;
-      ParseRange(args.ValueOf(name, joined, "years FIRST[..LAST] in " + kYearRange), line);
-    } else if (name == "--pdf") {
-      pdf = true;
-      line.Year = YearOf(args.ValueOf(name, joined, "a year in " + kYearRange));
-    } else if (name == "-o") {
-      line.OutputPath = args.ValueOf(name, joined, "a file name (- for standard output)");
-      if (line.OutputPath->empty()) throw UsageError("option -o needs a file name, not ''");
-    } else {
-      throw UsageError("unknown option " + name);
-    }
+    given.Row.Apply(said, value);
   }
-  if (help || version) {
-    line.Form = help ? Form::kHelp : Form::kVersion;
-    return line;
+  if (said.help || said.version) {
+    said.line.Form = said.help ? Form::kHelp : Form::kVersion;
+    return said.line;
   }
-  ChooseForm(line, day, icalendar, pdf, operands);
-  return line;
+  ChooseForm(said, operands, said.line);
+  return said.line;
 }
 
 }  // namespace sovaki::cli

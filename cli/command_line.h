@@ -1,6 +1,7 @@
 // The command line of sovaki-cal, in POSIX manner: options before or after
 // the operands, "--" ends the options, an option's value in the next
-// argument or joined to it (-oFILE, --color=never).
+// argument or joined to it (-oFILE, --color=never). A message that names an
+// argument shows it quoted where it needs to be (see quoted.h).
 #pragma once
 
 #include <cstdint>
@@ -21,9 +22,10 @@ class UsageError : public std::runtime_error {
 };
 
 enum class Form {
-  kMonth,  // this month, or YEAR MONTH
-  kYear,   // YEAR
-  kDay,    // -d [DATE]
+  kMonth,        // this month, or YEAR MONTH (also MONTH YEAR)
+  kYear,         // YEAR
+  kThreeMonths,  // -3: the month before, this or the given month, the month after
+  kDay,          // -d [DATE]
   kICalendar,
   kPdf,
   kHelp,
@@ -34,8 +36,8 @@ enum class ColorWhen { kAuto, kAlways, kNever };
 
 struct CommandLine {
   cli::Form Form = cli::Form::kMonth;
-  std::optional<int16_t> Year;   // month, year and PDF forms; none: this month
-  std::optional<int16_t> Month;  // month form
+  std::optional<int16_t> Year;   // month, three months, year and PDF; none: this month
+  std::optional<int16_t> Month;  // month and three months
   std::optional<CivilDate> Day;  // day form; none: today
   int16_t FirstYear = 0;         // iCalendar
   int16_t LastYear = 0;

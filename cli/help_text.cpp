@@ -8,10 +8,13 @@ const std::string_view kHelpText =
     "as JSON, as iCalendar events and as the printed year sheet.\n"
     "\n"
     "  sovaki-cal                 this month\n"
-    "  sovaki-cal YEAR MONTH      that month\n"
-    "  sovaki-cal YEAR            the twelve months, three across\n"
-    "  -d, --day [DATE]           one line for DATE (YYYY-MM-DD, default today):\n"
-    "                             date, weekday, day label, lunar date\n"
+    "  sovaki-cal YEAR MONTH      that month (MONTH YEAR too)\n"
+    "  sovaki-cal YEAR            the twelve months, as many across as fit the\n"
+    "                             terminal (or COLUMNS), else three\n"
+    "  -3, --three [YEAR MONTH]   the month before, the month and the month after\n"
+    "  -d, --day [DATE]           one line for DATE (YYYY-MM-DD, YYYY/MM/DD or\n"
+    "                             YYYYMMDD, default today): date, weekday, day\n"
+    "                             label, lunar date\n"
     "      --weekdays none|ja|en  weekday names: none (the views' default),\n"
     "                             Japanese (the day line's default) or English\n"
     "      --json                 the month, year or day as JSON\n"
@@ -23,12 +26,13 @@ const std::string_view kHelpText =
     "                             the JSON, events of their own in the iCalendar\n"
     "      --color auto|always|never\n"
     "                             Sundays red and today reversed; auto: on a terminal\n"
-    "                             unless NO_COLOR is set\n"
+    "                             that shows colour (TERM not dumb), unless NO_COLOR\n"
+    "                             is set\n"
     "  -h, --help                 this help\n"
     "      --version              the version\n"
     "\n"
     "Exit status: 0 done, 1 the output could not be written (or today lies outside\n"
-    "1860..2099 for --day), 2 a bad command line.\n";
+    "1860..2099 for --day, or no font for --pdf), 2 a bad command line.\n";
 
 const std::string_view kVersionText = "sovaki-cal " SOVAKI_VERSION "\n";
 

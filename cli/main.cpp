@@ -1,10 +1,12 @@
 // sovaki-cal: the rokuyō calendar in a terminal, as JSON, as iCalendar and
-// as the year sheet. Reads nothing but its arguments, today's date and
-// NO_COLOR, and writes nothing but its one output.
+// as the year sheet. Reads nothing but its arguments, today's date, TERM,
+// NO_COLOR and the terminal's width (or COLUMNS), and writes nothing but its
+// one output.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calendar/calendar.h"
@@ -28,7 +30,22 @@ constexpr int kBadCommandLine = 2;
 bool WantsColor(ColorWhen when, const Output& output) {
   if (when != ColorWhen::kAuto) return when == ColorWhen::kAlways;
   const char* noColor = std::getenv("NO_COLOR");
-  return output.IsTerminal() && !(noColor && *noColor);
+  // A terminal that names no kind, or the dumb one, shows escapes as text.
+  const char* term = std::getenv("TERM");
+  const bool termShowsColor = term && *term && std::string_view(term) != "dumb";
+  return output.IsTerminal() && termShowsColor && !(noColor && *noColor);
+}
+
+// The width the months are fitted to: the terminal's, else COLUMNS; 0 when
+// neither is known.
+int ColumnsToFit(const Output& output) {
+  if (const int columns = output.TerminalColumns(); columns > 0) return columns;
+  const char* columns = std::getenv("COLUMNS");
+  if (!columns) return 0;
+  char* end = nullptr;
+  const long value = std::strtol(columns, &end, 10);
+  return end != columns && *end == '\0' && value > 0 && value < 100000 ? static_cast<int>(value)
+                                                                       : 0;
 }
 
 // The day line names the weekday unless told otherwise; the other forms
@@ -62,13 +79,17 @@ void WriteForm(const CommandLine& line, Output& output) {
       WriteICalendar(output, line.FirstYear, line.LastYear, ViewOf(line, 0));
       break;
     case Form::kMonth:
+    case Form::kThreeMonths:
     case Form::kYear: {
       const CivilDate today = SystemToday();
       const YearMonth shown =
           line.Year ? YearMonth{*line.Year, line.Month.value_or(1)} : ClampToTableRange(today);
-      const ViewStyle style{ViewOf(line, 0), WantsColor(line.Color, output), today};
+      const ViewStyle style{ViewOf(line, 0), WantsColor(line.Color, output), today,
+                            MonthsAcrossIn(ColumnsToFit(output))};
       if (line.Form == Form::kYear) {
         output.Write(line.Json ? YearJson(shown.Year, style) : YearView(shown.Year, style));
+      } else if (line.Form == Form::kThreeMonths) {
+        output.Write(ThreeMonthView(shown.Year, shown.Month, style));
       } else {
         output.Write(line.Json ? MonthJson(shown.Year, shown.Month, style)
                                : MonthView(shown.Year, shown.Month, style));

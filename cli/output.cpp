@@ -1,18 +1,20 @@
 #include "cli/output.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
+
+#include "cli/quoted.h"
 
 namespace sovaki::cli {
 namespace {
 
 constexpr std::size_t kBufferSize = 64 * 1024;
+constexpr int kMostLinksFollowed = 40;  // as the kernel's own limit
 
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -20,9 +22,21 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string NameOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
+// The file a redirection to `path` would write: symbolic links followed to
+// the end, also to a name that does not exist yet. Empty, with errno set,
+// for a loop.
+std::string FollowLinks(std::string path) {
+  for (int hop = 0; hop < kMostLinksFollowed; ++hop) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+    std::string link(PATH_MAX, '\0');
+    const ssize_t length = readlink(path.c_str(), link.data(), link.size());
+    if (length < 0) return path;
+    link.resize(static_cast<std::size_t>(length));
+    path = link.starts_with('/') ? link : FolderOf(path) + "/" + link;
+  }
+  errno = ELOOP;
+  return {};
 }
 
 // A new file gets the mode a shell redirection would give it.
@@ -41,38 +55,70 @@ Output::Output(const std::string& path) : path_(path) {
     isStandardOutput_ = true;
     return;
   }
+  const std::string file = FollowLinks(path);
+  if (file.empty()) Fail(errno);
   struct stat status {};
-  const bool exists = stat(path.c_str(), &status) == 0;
+  const bool exists = stat(file.c_str(), &status) == 0;
+  if (!exists && errno != ENOENT) Fail(errno);
   if (exists && !S_ISREG(status.st_mode)) {
-    fd_ = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    fd_ = open(file.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd_ < 0) Fail(errno);
     ownsFd_ = true;
     return;
   }
   // A file a shell redirection could not write is not replaced either,
   // although the folder would allow the rename.
-  if (exists && access(path.c_str(), W_OK) != 0) Fail(errno);
-  // Through a symbolic link the file itself is replaced, not the link.
-  target_ = path;
-  if (exists) {
-    char resolved[PATH_MAX];
-    if (realpath(path.c_str(), resolved)) target_ = resolved;
-  }
-  std::string pattern = FolderOf(target_) + "/." + NameOf(target_) + ".XXXXXX";
-  fd_ = mkostemp(pattern.data(), O_CLOEXEC);
+  if (exists && access(file.c_str(), W_OK) != 0) Fail(errno);
+  if (OpenTemporary(file, exists ? &status : nullptr)) return;
+  fd_ = open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
   if (fd_ < 0) Fail(errno);
   ownsFd_ = true;
-  temporary_ = pattern;
-  const mode_t mode = exists ? (status.st_mode & 07777) : NewFileMode();
-  if (fchmod(fd_, mode) != 0) Fail(errno);
+}
+
+bool Output::OpenTemporary(const std::string& file, const struct stat* old) {
+  // Another name of the same file would keep the old text.
+  if (old && old->st_nlink > 1) return false;
+  fd_ = temporary_.Create(FolderOf(file));
+  if (fd_ < 0) {
+    // A writable file in a folder this user may not create in.
+    if (old && (errno == EACCES || errno == EPERM)) return false;
+    Fail(errno);
+  }
+  ownsFd_ = true;
+  target_ = file;
+  if (!old) {
+    if (fchmod(fd_, NewFileMode()) != 0) Fail(errno);
+    return true;
+  }
+  struct stat made {};
+  if (fstat(fd_, &made) != 0) Fail(errno);
+  // Only root may give a file to another user; a user who may not gets the
+  // file written in place, which also covers a sticky folder's rule that
+  // only a file's owner may replace it. The mode follows the owner, for
+  // changing the owner clears the set-id bits.
+  const bool ownerKept = (made.st_uid == old->st_uid && made.st_gid == old->st_gid) ||
+                         fchown(fd_, old->st_uid, old->st_gid) == 0;
+  if (!ownerKept) {
+    close(fd_);
+    ownsFd_ = false;
+    temporary_.Remove();
+    target_.clear();
+    return false;
+  }
+  if (fchmod(fd_, old->st_mode & 07777) != 0) Fail(errno);
+  return true;
 }
 
 Output::~Output() {
   if (ownsFd_) close(fd_);
-  if (!temporary_.empty()) unlink(temporary_.c_str());
 }
 
 bool Output::IsTerminal() const { return isatty(fd_) == 1; }
+
+int Output::TerminalColumns() const {
+  struct winsize size {};
+  return ioctl(fd_, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
+}
 
 void Output::Write(std::string_view text) {
   if (buffer_.size() + text.size() > kBufferSize) Flush();
@@ -99,18 +145,16 @@ void Output::Flush() {
 
 void Output::Commit() {
   Flush();
-  if (temporary_.empty()) return;
-  const int fd = fd_;
+  if (!ownsFd_) return;
   ownsFd_ = false;
   // A file system that is full may say so only when the file is closed.
-  if (close(fd) != 0) Fail(errno);
-  if (rename(temporary_.c_str(), target_.c_str()) != 0) Fail(errno);
-  temporary_.clear();
+  if (close(fd_) != 0) Fail(errno);
+  if (!target_.empty() && !temporary_.RenameTo(target_)) Fail(errno);
 }
 
 void Output::Fail(int error) {
-  if (isStandardOutput_ && (error == EPIPE || error == EBADF)) throw OutputGone();
-  throw OutputError((isStandardOutput_ ? std::string("standard output") : path_) + ": " +
+  if (isStandardOutput_ && error == EPIPE) throw OutputGone();
+  throw OutputError((isStandardOutput_ ? std::string("standard output") : Quoted(path_)) + ": " +
                     std::strerror(error));
 }
 

@@ -64,7 +64,41 @@ std::string MonthTitle(const MonthGrid& grid) {
   return std::to_string(grid.Year) + "年" + std::to_string(grid.Month) + "月";
 }
 
+int RowWidth(int months) {
+  return months * kMonthWidth + (months - 1) * static_cast<int>(kMonthGap.size());
+}
+
+std::string BlankLine(int width) {
+  return std::string(static_cast<std::size_t>(width), ' ') + '\n';
+}
+
+// The months' lines in rows of `across`, a blank line between two rows.
+std::string SideBySide(const std::vector<std::vector<std::string>>& months, int across) {
+  const auto step = static_cast<std::size_t>(across);
+  std::string text;
+  for (std::size_t first = 0; first < months.size(); first += step) {
+    if (first > 0) text += BlankLine(RowWidth(across));
+    const std::size_t last = std::min(first + step, months.size());
+    std::size_t height = 0;
+    for (std::size_t m = first; m < last; ++m) height = std::max(height, months[m].size());
+    for (std::size_t line = 0; line < height; ++line) {
+      for (std::size_t m = first; m < last; ++m) {
+        if (m > first) text += kMonthGap;
+        text += line < months[m].size() ? months[m][line] : std::string(kMonthWidth, ' ');
+      }
+      text += '\n';
+    }
+  }
+  return text;
+}
+
 }  // namespace
+
+int MonthsAcrossIn(int columns) {
+  if (columns <= 0) return 3;
+  const int gap = static_cast<int>(kMonthGap.size());
+  return std::clamp((columns + gap) / (kMonthWidth + gap), 1, 12);
+}
 
 std::vector<std::string> MonthLines(const MonthGrid& grid, std::string_view title,
                                     const ViewStyle& style) {
@@ -99,26 +133,27 @@ std::string MonthView(int16_t year, int16_t month, const ViewStyle& style) {
 }
 
 std::string YearView(int16_t year, const ViewStyle& style) {
-  const int width = 3 * kMonthWidth + 2 * static_cast<int>(kMonthGap.size());
-  std::string text = Centre(std::to_string(year) + "年", width) + "\n";
-  for (int first = 1; first <= 12; first += 3) {
-    std::vector<std::vector<std::string>> months;
-    std::size_t height = 0;
-    for (int month = first; month < first + 3; ++month) {
-      months.push_back(
-          MonthLines(ComputeMonthGrid(year, month, style), std::to_string(month) + "月", style));
-      height = std::max(height, months.back().size());
-    }
-    text += std::string(static_cast<std::size_t>(width), ' ') + '\n';
-    for (std::size_t line = 0; line < height; ++line) {
-      for (std::size_t m = 0; m < months.size(); ++m) {
-        if (m > 0) text += kMonthGap;
-        text += line < months[m].size() ? months[m][line] : std::string(kMonthWidth, ' ');
-      }
-      text += '\n';
-    }
+  std::vector<std::vector<std::string>> months;
+  for (int month = 1; month <= 12; ++month) {
+    months.push_back(
+        MonthLines(ComputeMonthGrid(year, month, style), std::to_string(month) + "月", style));
   }
-  return text;
+  const int across = std::min(style.MonthsAcross, 12);
+  const int width = RowWidth(across);
+  return Centre(std::to_string(year) + "年", width) + "\n" + BlankLine(width) +
+         SideBySide(months, across);
+}
+
+std::string ThreeMonthView(int16_t year, int16_t month, const ViewStyle& style) {
+  std::vector<std::vector<std::string>> months;
+  const int middle = year * 12 + month - 1;  // months since year 0
+  for (int shown = middle - 1; shown <= middle + 1; ++shown) {
+    const int shownYear = shown / 12;
+    if (shownYear < kFirstYear || shownYear > kLastYear) continue;
+    const MonthGrid grid = ComputeMonthGrid(shownYear, shown % 12 + 1, style);
+    months.push_back(MonthLines(grid, MonthTitle(grid), style));
+  }
+  return SideBySide(months, std::min(style.MonthsAcross, 3));
 }
 
 }  // namespace sovaki::cli

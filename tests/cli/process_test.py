@@ -1,20 +1,27 @@
 """sovaki-cal run as a person or a script runs it: bad command lines, outputs
 that cannot be written, pipes that close, colour on terminals, today's date
 from the clock, and no Qt in the text forms.
-Usage: process_test.py SOVAKI_CAL SOVAKI_CAL_PDF"""
+Usage: process_test.py SOVAKI_CAL SOVAKI_CAL_PDF [unittest arguments]"""
+import fcntl
 import os
 import pty
 import shlex
 import shutil
+import signal
 import stat
+import struct
 import subprocess
 import sys
 import tempfile
+import termios
 import threading
+import unicodedata
+import time
 import unittest
 
 SOVAKI_CAL, SOVAKI_CAL_PDF = sys.argv[1], sys.argv[2]
 HINT = "Try 'sovaki-cal --help' for more information."
+AS_NOBODY = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
 
 
 def run(*arguments, cwd=None, env=None, **kwargs):
@@ -46,6 +53,11 @@ class BadCommandLineTest(InFolder):
         (["--weekdays"], "option --weekdays needs none, ja or en"),
         (["--color", "red"], "--color red: choose auto, always or never"),
         (["2026", "1", "2"], "unexpected operand 2 (give at most YEAR MONTH)"),
+        (["2026\n"], "year $'2026\\n' is not a number in 1860..2099"),
+        ([""], "year '' is not a number in 1860..2099"),
+        (["-d", "\x1b[31m"], "date $'\\033[31m' is not YYYY-MM-DD, YYYY/MM/DD or YYYYMMDD"),
+        (["-d", "10/12/2026"],
+         "date 10/12/2026 is ambiguous: 2026-10-12 or 2026-12-10; write YYYY-MM-DD"),
     ]
 
     def test_one_line_naming_the_argument_a_hint_status_2_and_no_file(self):
@@ -177,16 +189,22 @@ class OutputTest(InFolder):
         self.assertEqual(received, [run("--ics", "2026").stdout])
         self.assertTrue(stat.S_ISFIFO(os.stat(fifo).st_mode))
 
-    def test_a_closed_pipe_or_standard_output_ends_quietly(self):
+    def test_a_reader_that_went_away_ends_quietly(self):
         for command in (f"{SOVAKI_CAL} --ics 1860..2099 | head -c 100 >/dev/null",
-                        f"{SOVAKI_CAL} --ics 1860..2099 >&-",
-                        f"{SOVAKI_CAL} 2026 >&-",
                         f"{SOVAKI_CAL} --pdf 2026 -o - | head -c 10 >/dev/null"):
             with self.subTest(command=command):
                 result = subprocess.run(["bash", "-o", "pipefail", "-c", command],
                                         capture_output=True)
                 self.assertEqual(result.stderr, b"")
                 self.assertEqual(result.returncode, 0)
+
+    def test_a_closed_standard_output_is_a_failed_write(self):
+        for form in ("--ics 1860..2099", "2026", "-d 2026-12-20", "--pdf 2026 -o -"):
+            with self.subTest(form=form):
+                result = subprocess.run(["bash", "-c", f"{SOVAKI_CAL} {form} >&-"],
+                                        capture_output=True, cwd=self.folder)
+                self.assert_failed(result, "standard output: Bad file descriptor")
+                self.assertEqual(os.listdir(self.folder), [])
 
     def test_only_the_output_is_written(self):
         home = self.path("home")
@@ -206,10 +224,152 @@ class OutputTest(InFolder):
         self.assertEqual(run("--pdf", "2024", "-o", "-").stdout[:5], b"%PDF-")
 
 
-def on_terminal(*arguments, env):
-    """The output of sovaki-cal run with a terminal as standard output."""
+class LikeARedirectTest(InFolder):
+    """-o FILE leaves the file as `> FILE` would, only whole."""
+
+    def month(self):
+        return run("2026", "1").stdout
+
+    def read(self, name):
+        with open(self.path(name), "rb") as f:
+            return f.read()
+
+    def write_old(self, name):
+        with open(self.path(name), "w") as f:
+            f.write("old\n")
+
+    def test_a_hard_link_stays_a_link_to_the_new_text(self):
+        self.write_old("t")
+        os.link(self.path("t"), self.path("h"))
+        self.assertEqual(run("2026", "1", "-o", "t", cwd=self.folder).returncode, 0)
+        self.assertEqual(self.read("h"), self.month())
+        self.assertEqual(os.stat(self.path("t")).st_nlink, 2)
+        self.assertEqual(sorted(os.listdir(self.folder)), ["h", "t"])
+
+    def test_a_dangling_link_makes_its_target(self):
+        os.mkdir(self.path("sub"))
+        os.symlink("sub/made.txt", self.path("link"))
+        os.symlink("link", self.path("link2"))
+        self.assertEqual(run("2026", "1", "-o", "link2", cwd=self.folder).returncode, 0)
+        self.assertTrue(os.path.islink(self.path("link")))
+        self.assertEqual(self.read("sub/made.txt"), self.month())
+        self.assertEqual(os.listdir(self.path("sub")), ["made.txt"])
+
+    def test_a_link_loop_is_refused(self):
+        os.symlink("b", self.path("a"))
+        os.symlink("a", self.path("b"))
+        result = run("2026", "-o", "a", cwd=self.folder)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr.decode(),
+                         "sovaki-cal: a: Too many levels of symbolic links\n")
+
+    def test_the_longest_name_works(self):
+        for length in (248, 255):
+            with self.subTest(length=length):
+                name = "n" * (length - 4) + ".txt"
+                self.assertEqual(run("2026", "1", "-o", name, cwd=self.folder).returncode, 0)
+                self.assertEqual(self.read(name), self.month())
+
+    def test_a_signal_during_the_write_leaves_no_temporary_file(self):
+        target = self.path("all.ics")
+        for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+            with self.subTest(signal=number.name):
+                caught = 0
+                for _ in range(20):
+                    process = subprocess.Popen([SOVAKI_CAL, "--ics", "1860..2099", "-o", target],
+                                               start_new_session=True)
+                    deadline = time.monotonic() + 10
+                    while time.monotonic() < deadline and process.poll() is None:
+                        if any(n.startswith(".") for n in os.listdir(self.folder)):
+                            process.send_signal(number)
+                            break
+                    process.wait(30)
+                    caught += process.returncode == -number
+                    self.assertFalse(any(n.startswith(".") for n in os.listdir(self.folder)),
+                                     os.listdir(self.folder))
+                    if caught >= 5:
+                        break
+                # The signal arrived during the write often enough to tell.
+                self.assertGreaterEqual(caught, 5)
+
+
+class OtherUserTest(InFolder):
+    """Files of other users, written as root and as nobody; ctest runs this
+    class on its own too, where a skip shows."""
+
+    def test_owner_group_and_mode_are_kept_for_any_writer(self):
+        if os.geteuid() != 0 or not shutil.which("setpriv"):
+            self.skipTest("needs root and setpriv to write as another user")
+        nobody, nogroup = int(subprocess.check_output(["id", "-u", "nobody"])), \
+            int(subprocess.check_output(["id", "-g", "nobody"]))
+        cases = [
+            # (folder mode, file owner, file mode, writer)
+            (0o777, (0, 0), 0o666, AS_NOBODY),  # may write, may not chown: in place
+            (0o1777, (0, 0), 0o666, AS_NOBODY),  # sticky: may not rename over root's file
+            (0o755, (0, 0), 0o646, AS_NOBODY),  # may not create beside it: in place
+            (0o755, (nobody, nogroup), 0o604, []),  # root gives the new file to nobody
+            (0o755, (nobody, nogroup), 0o4755, []),  # set-user-id survives the chown
+        ]
+        for folder_mode, owner, mode, writer in cases:
+            with self.subTest(folder_mode=oct(folder_mode), owner=owner, mode=oct(mode),
+                              writer=writer):
+                folder = tempfile.mkdtemp(dir=self.folder)
+                os.chmod(self.folder, 0o755)
+                os.chmod(folder, folder_mode)
+                target = os.path.join(folder, "out")
+                with open(target, "w") as f:
+                    f.write("old\n")
+                os.chown(target, *owner)
+                os.chmod(target, mode)
+                result = subprocess.run([*writer, SOVAKI_CAL, "2026", "1", "-o", target],
+                                        capture_output=True)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                status = os.stat(target)
+                self.assertEqual((status.st_uid, status.st_gid), owner)
+                self.assertEqual(stat.S_IMODE(status.st_mode), mode)
+                with open(target, "rb") as f:
+                    self.assertEqual(f.read(), run("2026", "1").stdout)
+                self.assertEqual(os.listdir(folder), ["out"])
+
+class SheetTest(InFolder):
+    def test_no_font_is_a_failure_without_a_file(self):
+        config = self.path("empty.conf")
+        with open(config, "w") as f:
+            f.write('<?xml version="1.0"?>\n<fontconfig></fontconfig>\n')
+        env = dict(os.environ, FONTCONFIG_FILE=config)
+        result = run("--pdf", "2026", "-o", "out.pdf", cwd=self.folder, env=env)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr.decode(),
+                         "sovaki-cal: no font for Japanese text found: the sheet needs one\n")
+        self.assertEqual(os.listdir(self.folder), ["empty.conf"])
+
+    def test_writes_nothing_but_the_sheet_and_says_nothing(self):
+        plain = {k: v for k, v in os.environ.items() if k != "XDG_RUNTIME_DIR"}
+        cases = [
+            ("runtime folder named", dict(plain, XDG_RUNTIME_DIR=self.path("run/user"))),
+            ("no runtime folder", dict(plain, TMPDIR=self.path("tmp"))),
+            # fontconfig's own fallback still finds the faces, with a note
+            # on each lookup.
+            ("fontconfig's file missing", dict(plain, FONTCONFIG_FILE=self.path("none.conf"))),
+        ]
+        os.mkdir(self.path("run"))
+        os.mkdir(self.path("tmp"))
+        for what, env in cases:
+            with self.subTest(what):
+                result = run("--pdf", "2026", "-o", "out.pdf", cwd=self.folder, env=env)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assertEqual(sorted(os.listdir(self.folder)), ["out.pdf", "run", "tmp"])
+                self.assertEqual(os.listdir(self.path("run")) + os.listdir(self.path("tmp")), [])
+
+
+def on_terminal(*arguments, env, columns=None):
+    """The output of sovaki-cal run with a terminal (`columns` wide, when
+    given) as standard output."""
     pid, fd = pty.fork()
     if pid == 0:
+        if columns:
+            fcntl.ioctl(sys.stdout.fileno(), termios.TIOCSWINSZ,
+                        struct.pack("HHHH", 50, columns, 0, 0))
         os.execve(SOVAKI_CAL, [SOVAKI_CAL, *arguments], env)
     output = b""
     while True:
@@ -225,31 +385,80 @@ def on_terminal(*arguments, env):
 
 
 class ColourTest(unittest.TestCase):
-    def test_auto_colours_terminals_only_and_honours_no_color(self):
-        plain = {k: v for k, v in os.environ.items() if k != "NO_COLOR"}
+    def test_auto_colours_terminals_that_show_colour_and_honours_no_color(self):
+        plain = {k: v for k, v in os.environ.items() if k not in ("NO_COLOR", "TERM")}
         cases = [
-            # (arguments, NO_COLOR, terminal, escapes expected)
-            (["2026", "12"], None, True, True),
-            (["2026", "12"], "1", True, False),
-            (["2026", "12"], "", True, True),  # an empty NO_COLOR asks for nothing
-            (["2026", "12"], None, False, False),
-            (["--color=always", "2026", "12"], None, False, True),
-            (["--color=always", "2026", "12"], "1", False, True),
-            (["--color=never", "2026", "12"], None, True, False),
-            (["--color", "always", "2026"], None, False, True),
+            # (arguments, environment, terminal, escapes expected)
+            (["2026", "12"], {}, True, True),
+            (["2026", "12"], {"NO_COLOR": "1"}, True, False),
+            (["2026", "12"], {"NO_COLOR": ""}, True, True),  # an empty NO_COLOR asks for nothing
+            (["2026", "12"], {"TERM": "dumb"}, True, False),
+            (["2026", "12"], {"TERM": None}, True, False),
+            (["2026", "12"], {"TERM": ""}, True, False),
+            (["2026", "12"], {}, False, False),
+            (["--color=always", "2026", "12"], {}, False, True),
+            (["--color=always", "2026", "12"], {"NO_COLOR": "1", "TERM": "dumb"}, False, True),
+            (["--color=never", "2026", "12"], {}, True, False),
+            (["--color", "always", "2026"], {}, False, True),
         ]
-        for arguments, no_color, terminal, escapes in cases:
-            with self.subTest(arguments=arguments, no_color=no_color, terminal=terminal):
-                env = dict(plain) if no_color is None else dict(plain, NO_COLOR=no_color)
+        for arguments, changes, terminal, escapes in cases:
+            with self.subTest(arguments=arguments, changes=changes, terminal=terminal):
+                env = {**plain, "TERM": "xterm-256color", **changes}
+                env = {k: v for k, v in env.items() if v is not None}
                 output = (on_terminal(*arguments, env=env) if terminal
                           else run(*arguments, env=env).stdout)
                 self.assertIn("2026年".encode(), output)
                 self.assertEqual(b"\x1b[31m" in output, escapes)
 
 
+def display_width(line):
+    return sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in line)
+
+
+class WidthTest(unittest.TestCase):
+    def test_the_months_across_fit_the_terminal_or_columns(self):
+        plain = {k: v for k, v in os.environ.items() if k != "COLUMNS"}
+        cases = [
+            # (arguments, terminal columns, COLUMNS, widest line, months in the first row)
+            (["2026"], None, None, 91, 3),  # no terminal, no width: three across
+            (["2026"], None, "80", 60, 2),
+            (["2026"], None, "200", 184, 6),
+            (["2026"], None, "20", 29, 1),
+            (["2026"], 80, None, 60, 2),
+            (["2026"], 132, "80", 122, 4),  # the terminal's own width first
+            (["2026"], 400, None, 370, 12),
+            (["-3", "2026", "12"], None, None, 91, 3),
+            (["-3", "2026", "12"], 80, None, 60, 2),
+        ]
+        for arguments, terminal, columns, widest, first_row in cases:
+            with self.subTest(arguments=arguments, terminal=terminal, columns=columns):
+                env = dict(plain, TERM="dumb")
+                if columns:
+                    env["COLUMNS"] = columns
+                output = (on_terminal(*arguments, env=env, columns=terminal).replace(b"\r", b"")
+                          if terminal else run(*arguments, env=env).stdout)
+                lines = output.decode().splitlines()
+                self.assertEqual(max(map(display_width, lines)), widest)
+                titles = lines[2] if arguments == ["2026"] else lines[0]
+                self.assertEqual(titles.count("月"), first_row)
+
+
+class MonthFormsTest(unittest.TestCase):
+    def test_month_before_year_and_three_months(self):
+        self.assertEqual(run("12", "2026").stdout, run("2026", "12").stdout)
+        three = run("-3", "12", "2026").stdout.decode().splitlines()
+        self.assertEqual(three[0].split(), ["2026年11月", "2026年12月", "2027年1月"])
+        faked = subprocess.run(["faketime", "2030-05-15 12:00:00", SOVAKI_CAL, "-3"],
+                               capture_output=True,
+                               env=dict(os.environ, ASAN_OPTIONS=os.environ.get(
+                                   "ASAN_OPTIONS", "") + ":verify_asan_link_order=0"))
+        self.assertEqual(faked.stdout.decode().splitlines()[0].split(),
+                         ["2030年4月", "2030年5月", "2030年6月"])
+
+
 class TodayTest(unittest.TestCase):
     def faked(self, when, *arguments):
-        env = dict(os.environ, ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") +
+        env = dict(os.environ, TZ="UTC", ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") +
                    ":verify_asan_link_order=0")
         return subprocess.run(["faketime", when, SOVAKI_CAL, *arguments], capture_output=True,
                               env=env)
@@ -259,6 +468,11 @@ class TodayTest(unittest.TestCase):
             ("2030-05-15 12:00:00", "2030年5月", "2030-05-15 水 "),
             ("2100-03-01 12:00:00", "2099年12月", None),
             ("1850-01-01 12:00:00", "1860年1月", None),
+            # The last second of a day before 1970, not the next day.
+            ("1900-06-30 23:59:59", "1900年6月", "1900-06-30 土 "),
+            ("1859-12-31 23:59:59", "1860年1月", None),
+            # Beyond the reach of a clock counted in nanoseconds.
+            ("9999-12-31 12:00:00", "2099年12月", None),
         ]
         for when, title, day_line in cases:
             with self.subTest(when=when):
@@ -272,9 +486,9 @@ class TodayTest(unittest.TestCase):
                     # The clock, not the command line, is at fault: one
                     # line, no usage hint.
                     self.assertEqual(day.returncode, 1)
-                    self.assertRegex(day.stderr.decode(),
-                                     r"^sovaki-cal: today \d{4}-\d\d-\d\d outside "
-                                     r"1860-01-01\.\.2099-12-31\n$")
+                    self.assertEqual(day.stderr.decode(),
+                                     f"sovaki-cal: today {when[:10]} outside "
+                                     "1860-01-01..2099-12-31\n")
 
     def test_today_is_reversed_in_colour(self):
         out = self.faked("2030-05-15 12:00:00", "--color=always").stdout
@@ -328,4 +542,4 @@ class HelpTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main(argv=sys.argv[:1])
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:])

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <cwchar>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calendar/calendar.h"
@@ -119,35 +121,94 @@ TEST_F(TextViewTest, EveryLineOfAMonthHasTheSameDisplayWidth) {
   }
 }
 
-TEST_F(TextViewTest, YearViewSetsTheMonthsThreeAcrossInTheSheetsOrder) {
-  for (int16_t mode = 0; mode <= 2; ++mode) {
-    SCOPED_TRACE(::testing::Message() << "mode " << mode);
-    const std::vector<std::string> lines =
-        Lines(YearView(2024, ViewStyle{{mode}, false, std::nullopt}));
-    const int width = 3 * kMonthWidth + 4;
-    EXPECT_EQ(ColumnsText(lines[0], 0, width), "2024年");
-    for (const std::string& line : lines) EXPECT_EQ(Columns(line), width) << line;
-    // Each quarter begins after a blank line with the titles of its months.
-    std::size_t at = 1;
-    for (int first = 1; first <= 12; first += 3) {
-      ASSERT_LT(at + 1, lines.size());
-      EXPECT_EQ(ColumnsText(lines[at], 0, width), "");
-      std::size_t height = 0;
-      for (int k = 0; k < 3; ++k) {
-        const MonthGrid grid = ComputeMonthGrid(2024, first + k, mode);
-        const std::vector<std::string> month = MonthLines(grid, std::to_string(first + k) + "月",
-                                                          ViewStyle{{mode}, false, std::nullopt});
-        for (std::size_t i = 0; i < month.size(); ++i) {
-          EXPECT_EQ(ColumnsText(lines[at + 1 + i], k * (kMonthWidth + 2), kMonthWidth),
-                    ColumnsText(month[i], 0, kMonthWidth))
-              << "month " << first + k << " line " << i;
-        }
-        height = std::max(height, month.size());
-      }
-      at += 1 + height;
+// Months side by side: `across` to a row, each row after a blank line,
+// each month in its column as MonthLines draws it alone; the index of the
+// line after the last row.
+std::size_t ExpectMonthsSideBySide(const std::vector<std::string>& lines, std::size_t at,
+                                   const std::vector<std::vector<std::string>>& months,
+                                   int across) {
+  const int width = across * kMonthWidth + (across - 1) * 2;
+  for (std::size_t first = 0; first < months.size(); first += static_cast<std::size_t>(across)) {
+    if (first > 0) {
+      EXPECT_EQ(ColumnsText(lines[at], 0, width), "") << "line " << at;
+      ++at;
     }
-    EXPECT_EQ(at, lines.size());
+    std::size_t height = 0;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(across) && first + k < months.size();
+         ++k) {
+      const std::vector<std::string>& month = months[first + k];
+      for (std::size_t i = 0; i < month.size(); ++i) {
+        EXPECT_LT(at + i, lines.size());
+        if (at + i >= lines.size()) return at;
+        EXPECT_EQ(ColumnsText(lines[at + i], static_cast<int>(k) * (kMonthWidth + 2), kMonthWidth),
+                  ColumnsText(month[i], 0, kMonthWidth))
+            << "month " << first + k << " line " << i;
+      }
+      height = std::max(height, month.size());
+    }
+    at += height;
   }
+  return at;
+}
+
+TEST_F(TextViewTest, YearViewSetsTheMonthsInTheSheetsOrderAsManyAcrossAsAsked) {
+  for (const int across : {1, 2, 3, 4, 5, 6, 12}) {
+    for (int16_t mode = 0; mode <= 2; ++mode) {
+      SCOPED_TRACE(::testing::Message() << "mode " << mode << ", " << across << " across");
+      ViewStyle style{{mode}, false, std::nullopt};
+      style.MonthsAcross = across;
+      const std::vector<std::string> lines = Lines(YearView(2024, style));
+      const int width = across * kMonthWidth + (across - 1) * 2;
+      EXPECT_EQ(ColumnsText(lines[0], 0, width), "2024年");
+      for (const std::string& line : lines) EXPECT_LE(Columns(line), width) << line;
+      EXPECT_EQ(Columns(lines[0]), width);
+      EXPECT_EQ(ColumnsText(lines[1], 0, width), "");
+      std::vector<std::vector<std::string>> months;
+      for (int month = 1; month <= 12; ++month) {
+        months.push_back(
+            MonthLines(ComputeMonthGrid(2024, month, mode), std::to_string(month) + "月", style));
+      }
+      EXPECT_EQ(ExpectMonthsSideBySide(lines, 2, months, across), lines.size());
+    }
+  }
+}
+
+TEST_F(TextViewTest, ThreeMonthsAreTheMonthBeforeAndAfterWithinTheTable) {
+  const struct {
+    int16_t year, month;
+    int across;
+    std::vector<std::pair<int, int>> shown;
+  } kCases[] = {
+      {2026, 12, 3, {{2026, 11}, {2026, 12}, {2027, 1}}},
+      {2027, 1, 3, {{2026, 12}, {2027, 1}, {2027, 2}}},
+      {2026, 6, 2, {{2026, 5}, {2026, 6}, {2026, 7}}},
+      {2026, 6, 1, {{2026, 5}, {2026, 6}, {2026, 7}}},
+      {1860, 1, 3, {{1860, 1}, {1860, 2}}},
+      {2099, 12, 3, {{2099, 11}, {2099, 12}}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(::testing::Message() << c.year << "-" << c.month << ", " << c.across << " across");
+    ViewStyle style{{1}, false, std::nullopt};
+    style.MonthsAcross = c.across;
+    const std::vector<std::string> lines = Lines(ThreeMonthView(c.year, c.month, style));
+    std::vector<std::vector<std::string>> months;
+    for (const auto& [year, month] : c.shown) {
+      months.push_back(MonthLines(ComputeMonthGrid(year, month, 1),
+                                  std::to_string(year) + "年" + std::to_string(month) + "月",
+                                  style));
+    }
+    EXPECT_EQ(ExpectMonthsSideBySide(lines, 0, months, c.across), lines.size());
+  }
+}
+
+TEST(MonthsAcrossIn, AsManyAsTheWidthHoldsThreeWhenUnknown) {
+  const struct {
+    int columns, across;
+  } kCases[] = {
+      {0, 3},  {-5, 3}, {1, 1},   {29, 1},  {59, 1},  {60, 2},   {80, 2},
+      {90, 2}, {91, 3}, {121, 3}, {122, 4}, {200, 6}, {370, 12}, {1000, 12},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(MonthsAcrossIn(c.columns), c.across) << c.columns;
 }
 
 TEST_F(TextViewTest, ColourMarksSundaysRedAndTodayReversedAndNothingElse) {
