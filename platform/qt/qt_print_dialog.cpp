@@ -34,12 +34,31 @@ void OfferOutputFile(QPrinter& printer) {
   if (toQueue) printer.setPrinterName(queue);
 }
 
+// Qt's dialog built with CUPS shows its page range and page set whatever
+// the options say, to hand a range to the server: a range past the one sheet
+// would print nothing. Qt fills the group as the dialog is shown, so it is
+// hidden just after, as Qt itself hides it where there is no CUPS.
+class DialogWithoutPageRange final : public QPrintDialog {
+ public:
+  using QPrintDialog::QPrintDialog;
+
+  void setVisible(bool visible) override {
+    QPrintDialog::setVisible(visible);
+    const bool anyRange =
+        testOption(PrintPageRange) || testOption(PrintSelection) || testOption(PrintCurrentPage);
+    if (visible && !anyRange) {
+      if (auto* range = findChild<QWidget*>(QStringLiteral("gbPrintRange"))) range->hide();
+    }
+  }
+};
+
 }  // namespace
 
 void QtPrintDialog::ShowPrinter(uint32_t flags) {
   QPrinter& printer = printer_.Device();
   OfferOutputFile(printer);
-  QPrintDialog dialog(&printer, owner_);
+  printer.setPrintRange(QPrinter::AllPages);
+  DialogWithoutPageRange dialog(&printer, owner_);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, (flags & ports::kPdNoSelection) == 0);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, (flags & ports::kPdNoPageNums) == 0);
   // The classic Windows print dialog the flags come from has no current-page
