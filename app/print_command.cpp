@@ -140,8 +140,9 @@ void PrintCommand::EndHelper(std::function<void()> then) {
   watch_.stop();
   helper_->disconnect(this);
   // Killed, not asked: a helper waiting on the print system would not hear.
+  // Its process object goes once the process has.
+  connect(helper_, &QProcess::finished, helper_, &QObject::deleteLater);
   helper_->kill();
-  helper_->deleteLater();
   helper_ = nullptr;
   block_.reset();
   if (wait_) {

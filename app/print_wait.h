@@ -7,6 +7,8 @@
 namespace sovaki::app {
 
 class PrintWait final : public QDialog {
+  Q_OBJECT
+
  public:
   // Rejected (the button, Escape or its close box) when the user gives up.
   explicit PrintWait(QWidget* owner);
