@@ -130,16 +130,21 @@ int main(int argc, char** argv) {
   // Nobody else would end a helper whose window has gone.
   prctl(PR_SET_PDEATHSIG, SIGKILL);
 #endif
-  sovaki::platform::InstallFontSubstitutions();
-  sovaki::KeepDialogMemoryInProcess();
-  QApplication application(argc, argv);
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   sovaki::app::Request request;
-  if (!sovaki::app::Parse(QApplication::arguments(), request)) {
+  if (!sovaki::app::Parse(arguments, request)) {
     std::fprintf(stderr,
                  "usage: sovaki-print YEAR MODE HOLIDAYS [--transient-for WINDOW] "
                  "[--printer NAME] [--file PATH] (started by the window's print command)\n");
     return 2;
   }
+  sovaki::platform::InstallFontSubstitutions();
+  sovaki::KeepDialogMemoryInProcess();
+  // The arguments are the window's, not Qt's: a file or printer name must
+  // never be taken for one of Qt's options.
+  int qtArgc = 1;
+  QApplication application(qtArgc, argv);
   sovaki::app::SetUpApplicationLook();
   return sovaki::app::Run(request);
 }

@@ -33,6 +33,12 @@ rm "$out/sheet.pdf"
 zcat "$prefix/share/man/man1/sovaki-cal.1.gz" | groff -K utf8 -Tutf8 -man -ww -z 2>"$out/man.log" &&
   [ ! -s "$out/man.log" ] || fail "the manual page does not read cleanly: $(cat "$out/man.log")"
 
+# The window finds its print helper in libexec, where it answers a call
+# without its arguments with its usage.
+status=0
+"$prefix/bin/../libexec/sovaki/sovaki-print" 2>/dev/null || status=$?
+[ "$status" = 2 ] || fail "the installed print helper did not run (status $status)"
+
 appstreamcli validate-tree --no-net --strict "$prefix" || fail "the installed tree does not validate"
 
 for desktop in "$prefix"/share/applications/*.desktop; do
