@@ -139,10 +139,14 @@ void PrintCommand::GiveUp() {
 void PrintCommand::EndHelper(std::function<void()> then) {
   watch_.stop();
   helper_->disconnect(this);
-  // Killed, not asked: a helper waiting on the print system would not hear.
-  // Its process object goes once the process has.
-  connect(helper_, &QProcess::finished, helper_, &QObject::deleteLater);
-  helper_->kill();
+  if (helper_->state() == QProcess::NotRunning) {
+    helper_->deleteLater();
+  } else {
+    // Killed, not asked: a helper waiting on the print system would not
+    // hear. Its process object goes once the process has.
+    connect(helper_, &QProcess::finished, helper_, &QObject::deleteLater);
+    helper_->kill();
+  }
   helper_ = nullptr;
   block_.reset();
   if (wait_) {
