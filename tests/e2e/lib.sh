@@ -115,9 +115,6 @@ wait_for_window_count() {
   return 1
 }
 
-# The print dialog's title, in English or Japanese.
-print_dialog_name='^(Print|印刷)$'
-
 # visible_windows NAME: the ids of the visible windows whose name matches.
 visible_windows() {
   xdotool search --onlyvisible --name "$1" 2>/dev/null || true
@@ -129,8 +126,10 @@ is_print_wait() {
   xprop -id "$1" WM_WINDOW_ROLE 2>/dev/null | grep -q '"print-wait"'
 }
 
-# print_wait_window, message_window: the id of the visible wait, or of a
-# visible message box over the program's window, if there is one.
+# print_wait_window, message_window, print_dialog_window: the id of the
+# visible wait, of a visible message box over the program's window, or of
+# the print dialog (the one other window, titled in the desktop's
+# language), if there is one.
 print_wait_window() {
   local id
   for id in $(visible_windows '^Sovaki$'); do
@@ -146,11 +145,27 @@ message_window() {
   return 1
 }
 
-# wait_for_message: prints the id of a message box over the program's
-# window, waiting up to five seconds.
+print_dialog_window() {
+  local id
+  for id in $(visible_windows .); do
+    [ "$id" != "$SOVAKI_WINDOW" ] && [ "$(xdotool getwindowname "$id")" != Sovaki ] &&
+      { echo "$id"; return 0; }
+  done
+  return 1
+}
+
+# wait_for_message, wait_for_print_dialog: print the id of the window once
+# it is up, waiting up to five seconds.
 wait_for_message() {
   for _ in $(seq 1 50); do
     message_window && return 0
+    sleep 0.1
+  done
+  return 1
+}
+wait_for_print_dialog() {
+  for _ in $(seq 1 50); do
+    print_dialog_window && return 0
     sleep 0.1
   done
   return 1
@@ -161,7 +176,7 @@ wait_for_message() {
 print_through_dialog() {
   send_keys ctrl+p
   local dialog
-  dialog=$(wait_for_window "$print_dialog_name") || fail "Ctrl+P opened no print dialog"
+  dialog=$(wait_for_print_dialog) || fail "Ctrl+P opened no print dialog"
   import -window root "$1"
   xdotool windowfocus --sync "$dialog"
   sleep 0.3

@@ -33,7 +33,7 @@ screenshot "$out/before.png"
 
 # Notes the moment a message or the print dialog first shows.
 (
-  while ! message_window >/dev/null && [ -z "$(visible_windows "$print_dialog_name")" ]; do
+  while ! message_window >/dev/null && ! print_dialog_window >/dev/null; do
     sleep 0.05
   done
   date +%s.%N > "$out/shown-at"
@@ -80,7 +80,7 @@ awk -v s="$seconds" 'BEGIN { exit !(s < 8) }' || fail "the $outcome came only af
 
 # The dialog (without the server's queues after the message) prints the
 # year's PDF file.
-dialog=$(wait_for_window "$print_dialog_name") || fail "no print dialog"
+dialog=$(wait_for_print_dialog) || fail "no print dialog"
 import -window root "$out/dialog.png"
 xdotool windowfocus --sync "$dialog"
 sleep 0.3

@@ -38,7 +38,7 @@ export CUPS_SERVER=/nonexistent/cups.sock
 start_sovaki "$bin"
 screenshot "$out/before.png"
 send_keys ctrl+p
-dialog=$(wait_for_window "$print_dialog_name") || fail "Ctrl+P opened no print dialog"
+dialog=$(wait_for_print_dialog) || fail "Ctrl+P opened no print dialog"
 dd if=/dev/zero of="$HOME/filler" bs=4k 2>/dev/null || true
 [ "$(df --output=avail "$HOME" | tail -n 1 | tr -d ' ')" = 0 ] || fail "the disk is not full"
 files=$(ls -A "$HOME")
