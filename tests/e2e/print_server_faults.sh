@@ -2,9 +2,9 @@
 # A print server that misbehaves in one way (print_server.py names the
 # kinds). Fifty quick presses of Ctrl+P, then Ctrl+F2 and Ctrl+J, which would
 # show the next year and Japanese weekday names: the window takes none of
-# them while printing runs, yet repaints, and within a few seconds either the
-# print dialog opens or a message says that the print server does not
-# answer, with the dialog after it. The sheet printed to a PDF file is the
+# them while printing runs, yet repaints beneath the wait and the dialog,
+# and within a few seconds either the print dialog opens or a message says
+# that the print server does not answer, with the dialog after it. The sheet printed to a PDF file is the
 # year and mode the window shows, the window is as it was, nothing of the
 # print helper is left running, and Ctrl+Q ends the program.
 # Usage (inside an X server): print_server_faults.sh SOVAKI OUTPUT_DIR KIND
@@ -82,6 +82,10 @@ awk -v s="$seconds" 'BEGIN { exit !(s < 8) }' || fail "the $outcome came only af
 # year's PDF file.
 dialog=$(wait_for_print_dialog) || fail "no print dialog"
 import -window root "$out/dialog.png"
+# The window repaints beneath the dialog too.
+xdotool windowmove "$dialog" 700 500
+screenshot_until equals "$out/before.png" "$out/during-dialog.png" ||
+  fail "the window did not repaint, or changed, while the print dialog was open"
 xdotool windowfocus --sync "$dialog"
 sleep 0.3
 send_keys Return
