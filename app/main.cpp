@@ -1,14 +1,10 @@
 // The program: map the faces, make the application, show the main window.
 #include <QApplication>
-#include <QFont>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 
-#include "about/program_icon.h"
+#include "app/application_look.h"
 #include "app/dialog_memory.h"
 #include "app/platform_start.h"
 #include "app/print_command.h"
@@ -21,7 +17,6 @@
 #include "platform/qt/qt_program_starter.h"
 #include "platform/qt/system_clock.h"
 #include "platform/system_registry.h"
-#include "ports/faces.h"
 
 int main(int argc, char** argv) {
   sovaki::platform::InstallFontSubstitutions();
@@ -31,27 +26,13 @@ int main(int argc, char** argv) {
   std::optional<sovaki::PlatformStartGuard> platformStart(std::in_place);
   QApplication app(argc, argv);
   platformStart.reset();
-  QApplication::setApplicationName("Sovaki");
-  QApplication::setDesktopFileName(QStringLiteral("io.github.sovaki.Sovaki"));
-  QApplication::setWindowIcon(sovaki::ProgramIcon());
-  // Qt's own dialogs (colour, print) speak the desktop's language.
-  QTranslator qtTranslations;
-  if (qtTranslations.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&qtTranslations);
-  }
-  // The menus, tooltips and dialogs use the window's Japanese face, as on a
-  // Japanese desktop; otherwise their Japanese texts would fall back to a
-  // second CJK face and load it as well.
-  QFont menuFont(QString::fromUtf8(sovaki::ports::kPropGothic), 9);
-  menuFont.setHintingPreference(QFont::PreferNoHinting);
-  QApplication::setFont(menuFont);
+  sovaki::app::SetUpApplicationLook();
 
   const sovaki::platform::SystemClock clock;
   sovaki::platform::QtFontDialog fontDialog;
   sovaki::platform::QtColorDialog colorDialog;
 
-  // Keeps the printer for the run, so the dialog reopens on the last choice.
+  // Keeps the last choice of the print dialog for the run.
   sovaki::app::PrintCommand printCommand;
   const std::unique_ptr<sovaki::ports::Registry> registry =
       sovaki::platform::CreateSystemRegistry();

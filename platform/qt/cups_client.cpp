@@ -13,8 +13,6 @@ namespace {
 struct Library {
   int (*LastError)() = nullptr;  // ipp_status_t
   const char* (*LastErrorString)() = nullptr;
-  const char* (*Server)() = nullptr;
-  int (*Port)() = nullptr;
   void (*SetServer)(const char*) = nullptr;
 };
 
@@ -30,8 +28,6 @@ const Library& Cups() {
       };
       resolve("cupsLastError", l.LastError);
       resolve("cupsLastErrorString", l.LastErrorString);
-      resolve("cupsServer", l.Server);
-      resolve("ippPort", l.Port);
       resolve("cupsSetServer", l.SetServer);
     }
 #endif
@@ -53,17 +49,9 @@ std::string LastError() {
   return text && *text ? text : "CUPS error " + std::to_string(cups.LastError());
 }
 
-std::optional<Server> DefaultServer() {
+void UseNoServer() {
   const Library& cups = Cups();
-  if (!cups.Server || !cups.Port) return std::nullopt;
-  const char* host = cups.Server();
-  if (!host || !*host) return std::nullopt;
-  return Server{host, cups.Port()};
-}
-
-void UseServer(const char* server) {
-  const Library& cups = Cups();
-  if (cups.SetServer) cups.SetServer(server);
+  if (cups.SetServer) cups.SetServer("/nonexistent/sovaki-print-server-bypassed");
 }
 
 }  // namespace sovaki::platform::cups

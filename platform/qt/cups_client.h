@@ -1,11 +1,10 @@
 // The few calls of the CUPS client library that Qt does not make for us: the
-// outcome of the job it hands to CUPS (Qt ignores it), and where the print
-// server is. The library is loaded at the first call, not at start-up, as Qt
-// loads it only for the first print; without it (no CUPS, or Windows) there
-// is no print server and no error to tell.
+// outcome of the job it hands to CUPS (Qt ignores it), and turning this
+// thread away from the print server. The library is loaded at the first
+// call, not at start-up, as Qt loads it only for the first print; without it
+// (no CUPS, or Windows) there is no print server and no error to tell.
 #pragma once
 
-#include <optional>
 #include <string>
 
 namespace sovaki::platform::cups {
@@ -14,17 +13,10 @@ namespace sovaki::platform::cups {
 // "Destination "Office" is not accepting jobs."; empty if it succeeded.
 std::string LastError();
 
-// The print server this thread's requests go to, as the library finds it
-// (CUPS_SERVER, client.conf, the local socket): a socket path or a host
-// name, and the port for a host.
-struct Server {
-  std::string Host;
-  int Port = 0;
-};
-std::optional<Server> DefaultServer();
-
-// Sends this thread's later requests to `server`, or back to the default
-// server with nullptr. The library keeps its server per thread.
-void UseServer(const char* server);
+// Sends this thread's later requests to a server that cannot exist: each
+// fails at once instead of waiting on the real one, and Qt's print dialog
+// then offers printing to a PDF file only. The library keeps its server per
+// thread.
+void UseNoServer();
 
 }  // namespace sovaki::platform::cups

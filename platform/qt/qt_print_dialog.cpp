@@ -4,7 +4,10 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QWindow>
+#include <algorithm>
 
 #include "platform/qt/qt_printer.h"
 #include "ports/error.h"
@@ -34,12 +37,51 @@ void OfferOutputFile(QPrinter& printer) {
   if (toQueue) printer.setPrinterName(queue);
 }
 
+// Qt's print dialog for the one sheet. Qt fills in its widgets as it is
+// shown, so what it would get wrong is mended just after.
+class SheetPrintDialog final : public QPrintDialog {
+ public:
+  SheetPrintDialog(QPrinter& printer, QWidget* owner, QWindow* over)
+      : QPrintDialog(&printer, owner), over_(over) {
+    if (over_) {
+      winId();
+      windowHandle()->setTransientParent(over_);
+    }
+  }
+
+  void setVisible(bool visible) override {
+    QPrintDialog::setVisible(visible);
+    if (!visible) return;
+    // Built with CUPS, Qt shows its page range and page set whatever the
+    // options say, to hand a range to the server: a range past the one sheet
+    // would print nothing. Hidden as Qt itself hides it without CUPS.
+    const bool anyRange =
+        testOption(PrintPageRange) || testOption(PrintSelection) || testOption(PrintCurrentPage);
+    if (!anyRange) {
+      if (auto* range = findChild<QWidget*>(QStringLiteral("gbPrintRange"))) range->hide();
+    }
+    // Qt centres a dialog on its owner widget only: placed the same way over
+    // a window of another process, within the screen, for a desktop without
+    // a window manager to do it.
+    if (over_) {
+      const QRect screen = this->screen()->availableGeometry();
+      const QPoint centred = over_->geometry().center() - rect().center();
+      move(std::clamp(centred.x(), screen.left(), screen.right() - width()),
+           std::clamp(centred.y(), screen.top(), screen.bottom() - height()));
+    }
+  }
+
+ private:
+  QWindow* over_;
+};
+
 }  // namespace
 
 void QtPrintDialog::ShowPrinter(uint32_t flags) {
   QPrinter& printer = printer_.Device();
   OfferOutputFile(printer);
-  QPrintDialog dialog(&printer, owner_);
+  printer.setPrintRange(QPrinter::AllPages);
+  SheetPrintDialog dialog(printer, owner_, over_);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, (flags & ports::kPdNoSelection) == 0);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, (flags & ports::kPdNoPageNums) == 0);
   // The classic Windows print dialog the flags come from has no current-page

@@ -4,6 +4,7 @@
 #include "ports/print_dialog.h"
 
 class QWidget;
+class QWindow;
 
 namespace sovaki::platform {
 
@@ -11,12 +12,16 @@ class QtPrinter;
 
 class QtPrintDialog final : public ports::PrintDialog {
  public:
-  QtPrintDialog(QtPrinter& printer, QWidget* owner) : printer_(printer), owner_(owner) {}
+  // The dialog is owned by `owner`, or, with no owner, stands over `over`,
+  // a window that may belong to another process.
+  QtPrintDialog(QtPrinter& printer, QWidget* owner, QWindow* over = nullptr)
+      : printer_(printer), owner_(owner), over_(over) {}
   void ShowPrinter(uint32_t flags) override;
 
  private:
   QtPrinter& printer_;
   QWidget* owner_;
+  QWindow* over_;
 };
 
 }  // namespace sovaki::platform

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 
 #include "platform/qt/qt_printer.h"
@@ -44,6 +46,31 @@ TEST_F(QtPrintDialogTest, OffersTheYearsFileWithoutSelectionOrPagesAndCancelPrin
     dialog.reject();
   });
   EXPECT_FALSE(QFile::exists(offered_));
+}
+
+// Qt's dialog built with CUPS offers a page range and a page set even when
+// told not to; the sheet is one page, so none of them may show, while the
+// copies and the rest of the options stay.
+TEST_F(QtPrintDialogTest, ShowsNoPageRangeOrPageSetAmongTheOptions) {
+  PrintThroughTheDialog(printer_, 2024, [](QPrintDialog& dialog) {
+    const QList<QPushButton*> buttons = dialog.findChildren<QPushButton*>();
+    const auto options = std::find_if(buttons.begin(), buttons.end(), [](QPushButton* b) {
+      return b->text() == QPrintDialog::tr("&Options >>");
+    });
+    ASSERT_NE(options, buttons.end());
+    (*options)->click();
+    for (const char* name : {"printAll", "printRange", "from", "to", "pagesRadioButton",
+                             "pagesLineEdit", "pageSetCombo", "pageSetLabel"}) {
+      const auto* control = dialog.findChild<QWidget*>(name);
+      EXPECT_TRUE(control == nullptr || !control->isVisible()) << name << " is shown";
+    }
+    for (const char* name : {"copies", "collate", "reverse"}) {
+      const auto* control = dialog.findChild<QWidget*>(name);
+      ASSERT_NE(control, nullptr) << name;
+      EXPECT_TRUE(control->isVisible()) << name << " is hidden";
+    }
+    dialog.reject();
+  });
 }
 
 TEST_F(QtPrintDialogTest, AcceptingPrintsTheSheetToTheOfferedFile) {

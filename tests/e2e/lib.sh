@@ -118,12 +118,68 @@ wait_for_window_count() {
   return 1
 }
 
+# visible_windows NAME: the ids of the visible windows whose name matches.
+visible_windows() {
+  xdotool search --onlyvisible --name "$1" 2>/dev/null || true
+}
+
+# is_print_wait ID: whether the window is the wait shown while the print
+# system is being asked (titled like a message box, told apart by its role).
+is_print_wait() {
+  xprop -id "$1" WM_WINDOW_ROLE 2>/dev/null | grep -q '"print-wait"'
+}
+
+# print_wait_window, message_window, print_dialog_window: the id of the
+# visible wait, of a visible message box over the program's window, or of
+# the print dialog (the one other window, titled in the desktop's
+# language), if there is one.
+print_wait_window() {
+  local id
+  for id in $(visible_windows '^Sovaki$'); do
+    [ "$id" != "$SOVAKI_WINDOW" ] && is_print_wait "$id" && { echo "$id"; return 0; }
+  done
+  return 1
+}
+message_window() {
+  local id
+  for id in $(visible_windows '^Sovaki$'); do
+    [ "$id" != "$SOVAKI_WINDOW" ] && ! is_print_wait "$id" && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
+print_dialog_window() {
+  local id
+  for id in $(visible_windows .); do
+    [ "$id" != "$SOVAKI_WINDOW" ] && [ "$(xdotool getwindowname "$id")" != Sovaki ] &&
+      { echo "$id"; return 0; }
+  done
+  return 1
+}
+
+# wait_for_message, wait_for_print_dialog: print the id of the window once
+# it is up, waiting up to five seconds.
+wait_for_message() {
+  for _ in $(seq 1 50); do
+    message_window && return 0
+    sleep 0.1
+  done
+  return 1
+}
+wait_for_print_dialog() {
+  for _ in $(seq 1 50); do
+    print_dialog_window && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # print_through_dialog SCREENSHOT: Ctrl+P, then Enter in the print dialog
 # once it is up, taking a screenshot of it first.
 print_through_dialog() {
   send_keys ctrl+p
   local dialog
-  dialog=$(wait_for_window_count '.' 2) || fail "Ctrl+P opened no print dialog"
+  dialog=$(wait_for_print_dialog) || fail "Ctrl+P opened no print dialog"
   import -window root "$1"
   xdotool windowfocus --sync "$dialog"
   sleep 0.3

@@ -158,7 +158,7 @@ before=$(ls "$pdf_folder")
 start_sovaki "$bin"
 screenshot "$out/before-refused.png"
 print_through_dialog "$out/dialog-refused.png"
-message=$(wait_for_window_count '^Sovaki$' 2) || fail "no message after the refused job"
+message=$(wait_for_message) || fail "no message after the refused job"
 import -window root "$out/message-refused.png"
 xdotool windowfocus --sync "$message"
 sleep 0.3

@@ -38,7 +38,7 @@ export CUPS_SERVER=/nonexistent/cups.sock
 start_sovaki "$bin"
 screenshot "$out/before.png"
 send_keys ctrl+p
-dialog=$(wait_for_window_count '.' 2) || fail "Ctrl+P opened no print dialog"
+dialog=$(wait_for_print_dialog) || fail "Ctrl+P opened no print dialog"
 dd if=/dev/zero of="$HOME/filler" bs=4k 2>/dev/null || true
 [ "$(df --output=avail "$HOME" | tail -n 1 | tr -d ' ')" = 0 ] || fail "the disk is not full"
 files=$(ls -A "$HOME")
@@ -46,7 +46,7 @@ xdotool windowfocus --sync "$dialog"
 sleep 0.3
 send_keys Return
 
-message=$(wait_for_window_count '^Sovaki$' 2) || fail "no message after the failed print"
+message=$(wait_for_message) || fail "no message after the failed print"
 import -window root "$out/message.png"
 xdotool windowfocus --sync "$message"
 sleep 0.3

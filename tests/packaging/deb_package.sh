@@ -41,7 +41,7 @@ awk '$1 !~ /^d/ { print $6 }' "$out/listing.txt" | sed 's|^\./usr/||' | LC_ALL=C
   >"$out/contents.txt"
 LC_ALL=C sort "$expected" | diff -u - "$out/contents.txt" ||
   fail "the package's files differ from $expected"
-for program in bin/sovaki bin/sovaki-cal libexec/sovaki/sovaki-cal-pdf; do
+for program in bin/sovaki bin/sovaki-cal libexec/sovaki/sovaki-cal-pdf libexec/sovaki/sovaki-print; do
   grep -qE "^-rwxr-xr-x .* \./usr/$program\$" "$out/listing.txt" ||
     fail "usr/$program is not an executable file"
 done

@@ -38,6 +38,12 @@ for page in "$prefix"/share/man/man1/*.1.gz; do
   lexgrog "$page" >/dev/null || fail "the manual page $(basename "$page") has no whatis line"
 done
 
+# The window finds its print helper in libexec, where it answers a call
+# without its arguments with its usage.
+status=0
+"$prefix/bin/../libexec/sovaki/sovaki-print" 2>/dev/null || status=$?
+[ "$status" = 2 ] || fail "the installed print helper did not run (status $status)"
+
 appstreamcli validate-tree --no-net --strict "$prefix" || fail "the installed tree does not validate"
 
 for desktop in "$prefix"/share/applications/*.desktop; do

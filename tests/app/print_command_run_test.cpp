@@ -1,0 +1,227 @@
+// The window's print command with stand-ins for the print helper: shell
+// scripts that stay silent as a helper waiting on the print system does,
+// that keep saying they are alive, that report a failure, or that crash.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include "app/print_command.h"
+
+namespace sovaki::app {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr char kNoAnswer[] = "印刷サーバーが応答しません。\n\nPDF ファイルへは印刷できます。";
+
+// A window with a shortcut and a button, both counted.
+class Owner : public QWidget {
+ public:
+  Owner() {
+    auto* layout = new QVBoxLayout(this);
+    button = new QPushButton("next", this);
+    layout->addWidget(button);
+    connect(button, &QPushButton::clicked, [this] { ++clicks; });
+    auto* action = new QAction("japanese", this);
+    action->setShortcut(Qt::CTRL | Qt::Key_J);
+    addAction(action);
+    connect(action, &QAction::triggered, [this] { ++shortcuts; });
+  }
+
+  // Ctrl+J and a click on the button, as the user would give them.
+  void Command() {
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : this, Qt::Key_J,
+                    Qt::ControlModifier);
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+
+  QPushButton* button;
+  int clicks = 0;
+  int shortcuts = 0;
+};
+
+class PrintCommandRunTest : public ::testing::Test {
+ protected:
+  PrintCommandRunTest() {
+    owner_.show();
+    owner_.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&owner_));
+  }
+
+  // A helper that runs `body` after noting its process id and arguments.
+  QString Helper(const QByteArray& body) {
+    const QString path = dir_.filePath(QStringLiteral("helper-%1").arg(++helpers_));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\necho $$ > '" + dir_.filePath("pid").toUtf8() + "'\necho \"$@\" > '" +
+               dir_.filePath("arguments").toUtf8() + "'\n" + body + "\n");
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+  }
+
+  void Start(PrintCommand& command) {
+    command.SetOwner(&owner_);
+    QObject::connect(&command, &PrintCommand::Ended, [this] { ended_ = true; });
+    ended_ = false;
+    command.Print(2024, {1, false});
+  }
+
+  // The wait once it shows, or nullptr after five seconds. It is shown
+  // without a loop of its own, so waiting for it here is safe.
+  PrintWait* AwaitedWait() {
+    PrintWait* wait = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+          wait = owner_.findChild<PrintWait*>();
+          return wait && wait->isVisible();
+        },
+        5000);
+    return shown ? wait : nullptr;
+  }
+
+  // Runs the event loop until printing has ended, while `steps` act on the
+  // modal windows that come up, one each in turn, from a timer that runs
+  // inside their loops. A window still open after five seconds is closed
+  // and fails the test.
+  void EndThrough(std::vector<std::function<bool(QWidget&)>> steps) {
+    QTimer timer;
+    QElapsedTimer open;
+    open.start();
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal || qobject_cast<PrintWait*>(modal)) return open.restart(), void();
+      if (!steps.empty() && steps.front()(*modal)) {
+        steps.erase(steps.begin());
+        open.restart();
+      } else if (open.elapsed() > 5000) {
+        ADD_FAILURE() << "an unexpected " << modal->metaObject()->className() << " stayed open";
+        modal->close();
+      }
+    });
+    timer.start(20);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return ended_; }, 15000)) << "printing did not end";
+    EXPECT_TRUE(steps.empty()) << steps.size() << " windows did not come up";
+  }
+
+  template <class Window>
+  static std::function<bool(QWidget&)> On(std::function<void(Window&)> act) {
+    return [act](QWidget& modal) {
+      auto* window = qobject_cast<Window*>(&modal);
+      if (window) act(*window);
+      return window != nullptr;
+    };
+  }
+
+  bool HelperRuns() const {
+    QFile file(dir_.filePath("pid"));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    return kill(file.readAll().trimmed().toInt(), 0) == 0;
+  }
+
+  QString Arguments() const {
+    QFile file(dir_.filePath("arguments"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll().trimmed()) : "";
+  }
+
+  // The message and then the dialog without the print server, both closed.
+  void EndThroughNoAnswerAndTheDialog() {
+    EndThrough({On<QMessageBox>([this](QMessageBox& message) {
+                  EXPECT_EQ(message.text(), QString::fromUtf8(kNoAnswer));
+                  EXPECT_EQ(message.parentWidget(), &owner_);
+                  EXPECT_FALSE(HelperRuns());
+                  message.accept();
+                }),
+                On<QPrintDialog>([](QPrintDialog& dialog) { dialog.reject(); })});
+  }
+
+  QTemporaryDir dir_;
+  int helpers_ = 0;
+  Owner owner_;
+  bool ended_ = false;
+};
+
+TEST_F(PrintCommandRunTest, ASilentHelperBlocksTheWindowShowsTheWaitAndIsEndedAtTheDeadline) {
+  PrintCommand command(Helper("exec sleep 30"), {100ms, 1500ms});
+  Start(command);
+  owner_.Command();
+  PrintWait* wait = AwaitedWait();
+  ASSERT_NE(wait, nullptr) << "no wait";
+  EXPECT_EQ(wait->parentWidget(), &owner_);
+  EXPECT_EQ(wait->findChild<QLabel*>()->text(), QString::fromUtf8("プリンターを確認しています…"));
+  EXPECT_EQ(wait->findChild<QPushButton*>()->text(), QString::fromUtf8("キャンセル"));
+  owner_.Command();
+  EXPECT_EQ(owner_.shortcuts, 0);
+  EXPECT_EQ(owner_.clicks, 0);
+  EndThroughNoAnswerAndTheDialog();
+  owner_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&owner_));
+  owner_.Command();
+  EXPECT_EQ(owner_.shortcuts, 1);
+  EXPECT_EQ(owner_.clicks, 1);
+}
+
+TEST_F(PrintCommandRunTest, CancelOnTheWaitEndsTheHelperAtOnce) {
+  PrintCommand command(Helper("exec sleep 30"), {100ms, 60s});
+  Start(command);
+  PrintWait* wait = AwaitedWait();
+  ASSERT_NE(wait, nullptr) << "no wait";
+  wait->findChild<QPushButton*>()->click();
+  EndThroughNoAnswerAndTheDialog();
+}
+
+TEST_F(PrintCommandRunTest, AHelperThatCrashesOrIsMissingLeavesTheDialogWithoutTheServer) {
+  for (const QString& helper : {Helper("kill -SEGV $$"), dir_.filePath("none")}) {
+    PrintCommand command(helper, {100ms, 60s});
+    Start(command);
+    EndThroughNoAnswerAndTheDialog();
+  }
+}
+
+TEST_F(PrintCommandRunTest, AHelperThatAnswersShowsNoWaitAndItsMessageComesOverTheWindow) {
+  // Alive for a second, as a helper in its dialog is; then the dialog's
+  // choice, and the reason the sheet was not printed.
+  PrintCommand command(Helper("for i in 1 2 3 4 5 6 7 8 9 10; do echo alive; sleep 0.1; done\n"
+                              "echo chose Office /tmp/a%20b.pdf\n"
+                              "echo message Disk%20full.\n"),
+                       {400ms, 60s});
+  Start(command);
+  bool waitShown = false;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    const auto* wait = owner_.findChild<PrintWait*>();
+    waitShown = waitShown || (wait && wait->isVisible());
+  });
+  look.start(20);
+  EndThrough({On<QMessageBox>([this](QMessageBox& message) {
+    EXPECT_EQ(message.text(), "Disk full.");
+    EXPECT_EQ(message.parentWidget(), &owner_);
+    message.accept();
+  })});
+  EXPECT_FALSE(waitShown);
+  EXPECT_EQ(Arguments().left(8), "2024 1 0");
+
+  // The next run's dialog starts from that choice.
+  QObject::disconnect(&command, &PrintCommand::Ended, nullptr, nullptr);
+  command.Print(2025, {2, true});
+  EXPECT_TRUE(QTest::qWaitFor([this] { return Arguments().startsWith("2025 2 1"); }, 5000));
+  EXPECT_TRUE(Arguments().endsWith("--printer Office --file /tmp/a b.pdf"))
+      << Arguments().toStdString();
+}
+
+}  // namespace
+}  // namespace sovaki::app
