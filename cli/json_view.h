@@ -6,12 +6,16 @@
 //   year  {"year": 2026, "months": [month, ...]}
 // `row` and `column` are the day's place in the window's grid. When the
 // options show holidays, each day also has "holiday": the national holiday's name, or
-// null; without, the key is left out.
+// null; without, the key is left out. Every day ends with its almanac notes:
+//   "kanshi": "壬午", "wareki": "令和8年12月20日", "sekki": "冬至" or null,
+//   "zassetsu": ["土用の入り", ...], "senjitsu": ["一粒万倍日", ...]
+// (the lists empty for a day with none).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "calendar/almanac.h"
 #include "calendar/calendar.h"
 #include "calendar/view_options.h"
 
@@ -22,5 +26,13 @@ namespace sovaki::cli {
 std::string DayJson(const CivilDate& date, const ViewOptions& options);
 std::string MonthJson(int16_t year, int16_t month, const ViewOptions& options);
 std::string YearJson(int16_t year, const ViewOptions& options);
+
+// The weekday mode of the grid a document's days are read from.
+int16_t JsonWeekdayMode(const ViewOptions& options);
+
+// One day's object, for documents of other shapes, from a grid made in
+// JsonWeekdayMode and the day's notes.
+void AppendDayJson(std::string& json, const MonthGrid& grid, const AlmanacNotes& notes,
+                   const ViewOptions& options);
 
 }  // namespace sovaki::cli

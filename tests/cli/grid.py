@@ -6,7 +6,7 @@ import subprocess
 Day = collections.namedtuple(
     "Day",
     "date weekday_ja weekday_en label label_index lunar_month lunar_day leap_month row column "
-    "holiday")
+    "holiday kanshi wareki sekki zassetsu senjitsu")
 
 
 def load(grid_dump):
@@ -15,7 +15,8 @@ def load(grid_dump):
     for line in out.splitlines():
         f = line.split("\t")
         days.append(Day(f[0], f[1], f[2], f[3], int(f[4]), int(f[5]), int(f[6]), f[7] == "1",
-                        int(f[8]), int(f[9]), f[10] or None))
+                        int(f[8]), int(f[9]), f[10] or None, f[11], f[12], f[13] or None,
+                        f[14].split(",") if f[14] else [], f[15].split(",") if f[15] else []))
     return days
 
 
