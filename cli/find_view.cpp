@@ -11,11 +11,12 @@ namespace sovaki::cli {
 void WriteFoundDays(Sink& sink, const DayCondition& condition, YearMonth first, YearMonth last,
                     const ViewOptions& options, const FoundDaysForm& form) {
   MonthGridCache grids(form.Json ? JsonWeekdayMode(options) : options.WeekdayMode);
-  std::string text;
   if (form.Json) {
-    text = "{\"first\": \"" + IsoDate(first.Year, first.Month, 1) + "\", \"last\": \"" +
-           IsoDate(last.Year, last.Month, DaysInMonth(last.Year, last.Month)) + "\", \"days\": [";
+    sink.Write("{\"first\": \"" + IsoDate(first.Year, first.Month, 1) + "\", \"last\": \"" +
+               IsoDate(last.Year, last.Month, DaysInMonth(last.Year, last.Month)) +
+               "\", \"days\": [");
   }
+  std::string text;
   bool any = false;
   ForEachDay(first, last, [&](const DayFacts& facts, const AlmanacNotes& notes) {
     if (!condition.Holds(facts)) return;

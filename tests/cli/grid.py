@@ -32,3 +32,13 @@ def run(program, *arguments):
 
 def lunar_text(day):
     return "旧暦" + ("閏" if day.leap_month else "") + f"{day.lunar_month}月{day.lunar_day}日"
+
+
+def solar_names(day):
+    """The solar term and the 雑節 of a day, in the order of --sekki's events."""
+    return ([day.sekki] if day.sekki else []) + day.zassetsu
+
+
+def notes_text(day):
+    """The notes --notes puts at the end of a day line."""
+    return " ".join([day.wareki, day.kanshi, *solar_names(day), *day.senjitsu])
