@@ -34,6 +34,11 @@ def lunar_text(day):
     return "旧暦" + ("閏" if day.leap_month else "") + f"{day.lunar_month}月{day.lunar_day}日"
 
 
+# The 雑節 in the order of their numbers in --sekki's UIDs.
+ZASSETSU_NAMES = ["節分", "彼岸の入り", "彼岸の中日", "彼岸の明け", "八十八夜", "入梅", "半夏生",
+                  "二百十日", "二百二十日", "土用の入り", "土用の丑の日"]
+
+
 def solar_names(day):
     """The solar term and the 雑節 of a day, in the order of --sekki's events."""
     return ([day.sekki] if day.sekki else []) + day.zassetsu
