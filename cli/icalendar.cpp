@@ -128,16 +128,33 @@ std::string EscapedText(std::string_view text) {
 void WriteICalendar(Sink& sink, int16_t firstYear, int16_t lastYear, const ViewOptions& options,
                     const ICalendarContents& contents) {
   WriteHeader(sink, firstYear, lastYear);
-  MonthGridCache grids(0);
   std::string text;
-  ForEachDay({firstYear, 1}, {lastYear, 12}, [&](const DayFacts& facts, const AlmanacNotes& notes) {
-    if (contents.Only && !contents.Only->Holds(facts)) return;
-    const MonthGrid& grid = grids.Of(facts.Date.Year, facts.Date.Month);
-    text.clear();
-    AppendEvents(text, facts.Date, *FindDay(grid, facts.Date.Day).Cell, options);
-    if (contents.Sekki) AppendSolarEvents(text, notes);
-    sink.Write(text);
-  });
+  if (!contents.Sekki && !contents.Only) {
+    // The day labels alone come from the month grids: the walk with the
+    // notes would take half as long again for nothing.
+    for (int year = firstYear; year <= lastYear; ++year) {
+      for (int month = 1; month <= 12; ++month) {
+        const MonthGrid grid = ComputeMonthGrid(year, month, 0);
+        text.clear();
+        // The grid's cells hold the days in order.
+        for (const GridCell& cell : grid.Cells) {
+          if (cell.Day != 0) AppendEvents(text, {year, month, cell.Day}, cell, options);
+        }
+        sink.Write(text);
+      }
+    }
+  } else {
+    MonthGridCache grids(0);
+    ForEachDay({firstYear, 1}, {lastYear, 12},
+               [&](const DayFacts& facts, const AlmanacNotes& notes) {
+                 if (contents.Only && !contents.Only->Holds(facts)) return;
+                 const MonthGrid& grid = grids.Of(facts.Date.Year, facts.Date.Month);
+                 text.clear();
+                 AppendEvents(text, facts.Date, *FindDay(grid, facts.Date.Day).Cell, options);
+                 if (contents.Sekki) AppendSolarEvents(text, notes);
+                 sink.Write(text);
+               });
+  }
   sink.Write("END:VCALENDAR\r\n");
 }
 
