@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "cli/condition.h"
 #include "cli/day_of_grid.h"
 #include "cli/quoted.h"
 
@@ -124,6 +125,37 @@ void ParseRange(std::string_view text, CommandLine& line) {
   }
 }
 
+// YYYY or YYYY-MM; a year stands for its first month or its last.
+std::optional<YearMonth> YearMonthOf(std::string_view text, bool last) {
+  const std::size_t dash = text.find('-');
+  const std::string_view year = text.substr(0, dash);
+  if (!AllDigits(year, 4, 4)) return std::nullopt;
+  if (dash == std::string_view::npos) {
+    return YearMonth{YearOf(year), static_cast<int16_t>(last ? 12 : 1)};
+  }
+  const std::string_view month = text.substr(dash + 1);
+  if (!AllDigits(month, 1, 2)) return std::nullopt;
+  return YearMonth{YearOf(year), MonthOf(month)};
+}
+
+void ParseMonthRange(std::string_view text, CommandLine& line) {
+  const std::size_t dots = text.find("..");
+  const std::string_view first = text.substr(0, dots);
+  const std::string_view last = dots == std::string_view::npos ? first : text.substr(dots + 2);
+  const std::optional<YearMonth> firstMonth = YearMonthOf(first, false);
+  const std::optional<YearMonth> lastMonth = YearMonthOf(last, true);
+  if (!firstMonth || !lastMonth) {
+    throw UsageError("range " + Quoted(text) + " is not FIRST[..LAST], years or YYYY-MM in " +
+                     kYearRange);
+  }
+  if (firstMonth->Year * 12 + firstMonth->Month > lastMonth->Year * 12 + lastMonth->Month) {
+    throw UsageError("range " + Quoted(text) + " runs backwards: FIRST..LAST needs FIRST <= " +
+                     "LAST, both in " + kYearRange);
+  }
+  line.FindFirst = firstMonth;
+  line.FindLast = lastMonth;
+}
+
 int16_t WeekdayModeOf(std::string_view text) {
   if (text == "none") return 0;
   if (text == "ja") return 1;
@@ -144,6 +176,7 @@ struct Said {
   bool day = false;
   bool icalendar = false;
   bool pdf = false;
+  bool find = false;
   bool threeMonths = false;
   bool help = false;
   bool version = false;
@@ -195,6 +228,13 @@ const Option kOptions[] = {
        said.pdf = true;
        said.line.Year = YearOf(*value);
      }},
+    {"find", 0, Takes::kValue, "a condition, such as '大安 土,日,祝'",
+     [](Said& said, const std::optional<std::string>& value) {
+       said.find = true;
+       said.line.Condition = ParseCondition(*value);
+     }},
+    {"notes", 0, Takes::kNothing, "", [](Said& said, const auto&) { said.line.Notes = true; }},
+    {"sekki", 0, Takes::kNothing, "", [](Said& said, const auto&) { said.line.Sekki = true; }},
     {"", 'o', Takes::kValue, "a file name (- for standard output)",
      [](Said& said, const std::optional<std::string>& value) {
        if (value->empty()) throw UsageError("option -o needs a file name, not ''");
@@ -247,6 +287,13 @@ void RefuseClashes(const Said& said) {
                                            : "--json";
   Refuse(said.threeMonths && (said.icalendar || said.pdf || said.day || said.line.Json),
          "-3 and " + other + " exclude each other");
+  const std::string finding = said.pdf ? "--pdf" : said.day ? "--day" : "-3";
+  Refuse(said.find && (said.pdf || said.day || said.threeMonths),
+         "--find and " + finding + " exclude each other");
+  Refuse(said.line.Notes && (said.icalendar || !(said.day || said.find)),
+         said.icalendar ? "--notes is for day lines; --ics takes --sekki"
+                        : "--notes needs --day or --find");
+  Refuse(said.line.Sekki && !said.icalendar, "--sekki needs --ics");
 }
 
 // YEAR MONTH, or MONTH YEAR as other calendars take it: the two ranges do
@@ -262,10 +309,13 @@ void TakeYearAndMonth(const std::vector<std::string>& operands, CommandLine& lin
 // are refused.
 void ChooseForm(const Said& said, const std::vector<std::string>& operands, CommandLine& line) {
   RefuseClashes(said);
-  const std::size_t allowed = (said.icalendar || said.pdf || said.day) ? 0 : 2;
+  const bool takesRange = said.find && !said.icalendar;
+  const std::size_t allowed = (said.icalendar || said.pdf || said.day) ? 0 : takesRange ? 1 : 2;
   if (operands.size() > allowed) {
     throw UsageError("unexpected operand " + Quoted(operands[allowed]) +
-                     (allowed == 0 ? " (this form takes none)" : " (give at most YEAR MONTH)"));
+                     (allowed == 0 ? " (this form takes none)"
+                      : takesRange ? " (--find takes one range FIRST[..LAST])"
+                                   : " (give at most YEAR MONTH)"));
   }
   if (said.threeMonths && operands.size() == 1) {
     throw UsageError("-3 takes YEAR MONTH or nothing, not the year " + Quoted(operands[0]) +
@@ -277,6 +327,9 @@ void ChooseForm(const Said& said, const std::vector<std::string>& operands, Comm
     line.Form = Form::kPdf;
   } else if (said.day) {
     line.Form = Form::kDay;
+  } else if (said.find) {
+    line.Form = Form::kFind;
+    if (operands.size() == 1) ParseMonthRange(operands[0], line);
   } else if (operands.size() == 1) {
     line.Form = Form::kYear;
     line.Year = YearOf(operands[0]);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calendar/calendar.h"
+#include "calendar/day_query.h"
 
 namespace sovaki::cli {
 
@@ -26,7 +27,8 @@ enum class Form {
   kYear,         // YEAR
   kThreeMonths,  // -3: the month before, this or the given month, the month after
   kDay,          // -d [DATE]
-  kICalendar,
+  kICalendar,    // --ics, also with --find: the days found
+  kFind,         // --find COND [FIRST[..LAST]]
   kPdf,
   kHelp,
   kVersion,
@@ -41,8 +43,14 @@ struct CommandLine {
   std::optional<CivilDate> Day;  // day form; none: today
   int16_t FirstYear = 0;         // iCalendar
   int16_t LastYear = 0;
-  std::optional<int16_t> WeekdayMode;  // as given by --weekdays
+  std::optional<int16_t> WeekdayMode;     // as given by --weekdays
+  std::optional<DayCondition> Condition;  // --find
+  // The months --find looks through; none: this year.
+  std::optional<YearMonth> FindFirst;
+  std::optional<YearMonth> FindLast;
   bool Json = false;
+  bool Notes = false;  // the almanac notes in the day line
+  bool Sekki = false;  // 二十四節気 and 雑節 events in the iCalendar file
   bool Holidays = false;
   ColorWhen Color = ColorWhen::kAuto;
   std::optional<std::string> OutputPath;  // -o; "-" is standard output

@@ -15,6 +15,13 @@ GridDay FindDay(const MonthGrid& grid, int day) {
   throw std::out_of_range("day " + std::to_string(day) + " is not in the month");
 }
 
+const MonthGrid& MonthGridCache::Of(int year, int month) {
+  if (!grid_ || grid_->Year != year || grid_->Month != month) {
+    grid_ = ComputeMonthGrid(year, month, weekdayMode_);
+  }
+  return *grid_;
+}
+
 std::string IsoDate(int year, int month, int day, IsoForm form) {
   char text[32];
   std::snprintf(text, sizeof text, form == IsoForm::kBasic ? "%04d%02d%02d" : "%04d-%02d-%02d",

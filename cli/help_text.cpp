@@ -4,6 +4,7 @@ namespace sovaki::cli {
 
 const std::string_view kHelpText =
     "Usage: sovaki-cal [OPTION]... [YEAR [MONTH]]\n"
+    "  or:  sovaki-cal --find COND [FIRST[..LAST]] [OPTION]...\n"
     "The rokuyō calendar (先勝 友引 先負 仏滅 大安 赤口) of 1860..2099 in a terminal,\n"
     "as JSON, as iCalendar events and as the printed year sheet.\n"
     "\n"
@@ -17,8 +18,16 @@ const std::string_view kHelpText =
     "                             label, lunar date\n"
     "      --weekdays none|ja|en  weekday names: none (the views' default),\n"
     "                             Japanese (the day line's default) or English\n"
-    "      --json                 the month, year or day as JSON\n"
-    "      --ics FIRST[..LAST]    an iCalendar file, one all-day event per day\n"
+    "      --notes                the day line also gives the almanac's notes: 和暦,\n"
+    "                             the day's 干支, 二十四節気, 雑節 and 選日\n"
+    "      --find COND [FIRST[..LAST]]\n"
+    "                             the days that meet COND, as day lines, from FIRST\n"
+    "                             to LAST (years or YYYY-MM, default this year)\n"
+    "      --json                 the month, year, day or days found as JSON (each\n"
+    "                             day with kanshi, wareki, sekki, zassetsu, senjitsu)\n"
+    "      --ics FIRST[..LAST]    an iCalendar file, one all-day event per day (with\n"
+    "                             --find, per day found)\n"
+    "      --sekki                with --ics, the 二十四節気 and 雑節 as events too\n"
     "      --pdf YEAR             the year sheet as a PDF (default file Sovaki-YEAR.pdf)\n"
     "  -o FILE                    write to FILE instead of standard output (- for it)\n"
     "      --holidays             Japan's national holidays: red like Sundays in the\n"
@@ -31,8 +40,18 @@ const std::string_view kHelpText =
     "  -h, --help                 this help\n"
     "      --version              the version\n"
     "\n"
+    "Conditions: words joined by A,B (or 、・: either, binding tightest), not A\n"
+    "(or !A), A B (or A and B, A&B: both), A or B (or A|B), with ( ) to group.\n"
+    "Words: 先勝 友引 先負 仏滅 大安 赤口, 日 月 火 水 木 金 土 (or SUN..SAT), 祝 (a\n"
+    "holiday), each 選日, 雑節 and 節気 by name (一粒万倍日, 天赦日, 土用の丑の日,\n"
+    "立春, ...). For example:\n"
+    "  sovaki-cal --find '大安 土,日,祝' 2027            大安 on 土, 日 or 祝 in 2027\n"
+    "  sovaki-cal --find '一粒万倍日 天赦日' 1860..2099  both at once\n"
+    "  sovaki-cal --find 'not 友引 土'                   not 友引, on a 土, this year\n"
+    "\n"
     "Exit status: 0 done, 1 the output could not be written (or today lies outside\n"
-    "1860..2099 for --day, or no font for --pdf), 2 a bad command line.\n";
+    "1860..2099 for --day, or no font for --pdf), 2 a bad command line (also a\n"
+    "condition with an unknown word, which is named with the known ones).\n";
 
 const std::string_view kVersionText = "sovaki-cal " SOVAKI_VERSION "\n";
 

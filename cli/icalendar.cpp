@@ -20,10 +20,10 @@ constexpr std::string_view kUidDomain = "@sovaki.github.io";
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-CivilDate NextDay(const MonthGrid& grid, int day) {
-  if (day < grid.DaysInMonth) return {grid.Year, grid.Month, day + 1};
-  if (grid.Month < 12) return {grid.Year, grid.Month + 1, 1};
-  return {grid.Year + 1, 1, 1};
+CivilDate NextDay(const CivilDate& date) {
+  if (date.Day < DaysInMonth(date.Year, date.Month)) return {date.Year, date.Month, date.Day + 1};
+  if (date.Month < 12) return {date.Year, date.Month + 1, 1};
+  return {date.Year + 1, 1, 1};
 }
 
 void WriteHeader(Sink& sink, int16_t firstYear, int16_t lastYear) {
@@ -40,10 +40,10 @@ void WriteHeader(Sink& sink, int16_t firstYear, int16_t lastYear) {
 }
 
 // The lines every all-day event of ours begins with. `kind` keeps a day's
-// holiday and its day label apart in the UID.
-void AppendEventStart(std::string& text, std::string_view kind, const MonthGrid& grid, int day) {
-  const std::string date = IsoDate(grid.Year, grid.Month, day, IsoForm::kBasic);
-  const CivilDate next = NextDay(grid, day);
+// events apart in the UID.
+void AppendEventStart(std::string& text, std::string_view kind, const CivilDate& day) {
+  const std::string date = IsoDate(day.Year, day.Month, day.Day, IsoForm::kBasic);
+  const CivilDate next = NextDay(day);
   text += "BEGIN:VEVENT\r\nUID:";
   text += kind;
   text += '-';
@@ -58,17 +58,36 @@ void AppendEventStart(std::string& text, std::string_view kind, const MonthGrid&
   text += "\r\n";
 }
 
-void AppendEvents(std::string& text, const MonthGrid& grid, const GridCell& cell,
+// A 節気 or 雑節: a day's name in the sun's year, under its own category.
+void AppendSolarEvent(std::string& text, std::string_view kind, const CivilDate& day,
+                      std::string_view name, std::string_view category) {
+  AppendEventStart(text, kind, day);
+  text += FoldedLine("SUMMARY:" + EscapedText(name));
+  text += FoldedLine("CATEGORIES:" + EscapedText(category));
+  text += "TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n";
+}
+
+void AppendSolarEvents(std::string& text, const AlmanacNotes& notes) {
+  if (const std::string_view term = notes.SolarTermName(); !term.empty()) {
+    AppendSolarEvent(text, "sekki", notes.Date, term, "二十四節気");
+  }
+  for (const Zassetsu note : notes.Zassetsu) {
+    AppendSolarEvent(text, "zassetsu" + std::to_string(static_cast<int>(note)), notes.Date,
+                     NameOf(note), "雑節");
+  }
+}
+
+void AppendEvents(std::string& text, const CivilDate& day, const GridCell& cell,
                   const ViewOptions& options) {
-  AppendEventStart(text, "rokuyo", grid, cell.Day);
+  AppendEventStart(text, "rokuyo", day);
   text +=
       FoldedLine("SUMMARY:" + std::string(DayLabelNames[static_cast<std::size_t>(cell.DayLabel)]));
   text += FoldedLine("DESCRIPTION:" + LunarDateText(cell.LunarDate));
   text += "CATEGORIES:六曜\r\nTRANSP:TRANSPARENT\r\nEND:VEVENT\r\n";
   if (!options.ShowHolidays) return;
-  const std::string_view holiday = HolidayOf(grid.Year, grid.Month, cell.Day);
+  const std::string_view holiday = HolidayOf(day.Year, day.Month, day.Day);
   if (holiday.empty()) return;
-  AppendEventStart(text, "holiday", grid, cell.Day);
+  AppendEventStart(text, "holiday", day);
   text += FoldedLine("SUMMARY:" + EscapedText(holiday));
   text += "CATEGORIES:祝日\r\nTRANSP:TRANSPARENT\r\nEND:VEVENT\r\n";
 }
@@ -106,19 +125,35 @@ std::string EscapedText(std::string_view text) {
   return escaped;
 }
 
-void WriteICalendar(Sink& sink, int16_t firstYear, int16_t lastYear, const ViewOptions& options) {
+void WriteICalendar(Sink& sink, int16_t firstYear, int16_t lastYear, const ViewOptions& options,
+                    const ICalendarContents& contents) {
   WriteHeader(sink, firstYear, lastYear);
-  std::string month;
-  for (int year = firstYear; year <= lastYear; ++year) {
-    for (int m = 1; m <= 12; ++m) {
-      const MonthGrid grid = ComputeMonthGrid(year, m, 0);
-      month.clear();
-      // The grid's cells hold the days in order.
-      for (const GridCell& cell : grid.Cells) {
-        if (cell.Day != 0) AppendEvents(month, grid, cell, options);
+  std::string text;
+  if (!contents.Sekki && !contents.Only) {
+    // The day labels alone come from the month grids: the walk with the
+    // notes would take half as long again for nothing.
+    for (int year = firstYear; year <= lastYear; ++year) {
+      for (int month = 1; month <= 12; ++month) {
+        const MonthGrid grid = ComputeMonthGrid(year, month, 0);
+        text.clear();
+        // The grid's cells hold the days in order.
+        for (const GridCell& cell : grid.Cells) {
+          if (cell.Day != 0) AppendEvents(text, {year, month, cell.Day}, cell, options);
+        }
+        sink.Write(text);
       }
-      sink.Write(month);
     }
+  } else {
+    MonthGridCache grids(0);
+    ForEachDay({firstYear, 1}, {lastYear, 12},
+               [&](const DayFacts& facts, const AlmanacNotes& notes) {
+                 if (contents.Only && !contents.Only->Holds(facts)) return;
+                 const MonthGrid& grid = grids.Of(facts.Date.Year, facts.Date.Month);
+                 text.clear();
+                 AppendEvents(text, facts.Date, *FindDay(grid, facts.Date.Day).Cell, options);
+                 if (contents.Sekki) AppendSolarEvents(text, notes);
+                 sink.Write(text);
+               });
   }
   sink.Write("END:VCALENDAR\r\n");
 }

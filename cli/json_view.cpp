@@ -8,8 +8,6 @@
 namespace sovaki::cli {
 namespace {
 
-int16_t NamedMode(int16_t weekdayMode) { return weekdayMode == 2 ? 2 : 1; }
-
 void AppendString(std::string& json, std::string_view text) {
   json += '"';
   for (const char c : text) {
@@ -27,8 +25,37 @@ void AppendString(std::string& json, std::string_view text) {
   json += '"';
 }
 
+template <typename Names>
+void AppendList(std::string& json, const Names& names) {
+  json += '[';
+  bool first = true;
+  for (const auto note : names) {
+    if (!first) json += ", ";
+    first = false;
+    AppendString(json, NameOf(note));
+  }
+  json += ']';
+}
+
+void AppendNotes(std::string& json, const AlmanacNotes& notes) {
+  json += ", \"kanshi\": ";
+  AppendString(json, notes.DayKanshiName());
+  json += ", \"wareki\": ";
+  AppendString(json, notes.WarekiText);
+  json += ", \"sekki\": ";
+  if (const std::string_view term = notes.SolarTermName(); term.empty()) {
+    json += "null";
+  } else {
+    AppendString(json, term);
+  }
+  json += ", \"zassetsu\": ";
+  AppendList(json, notes.Zassetsu);
+  json += ", \"senjitsu\": ";
+  AppendList(json, notes.Senjitsu);
+}
+
 void AppendDay(std::string& json, const MonthGrid& grid, const GridDay& day,
-               const ViewOptions& options) {
+               const AlmanacNotes& notes, const ViewOptions& options) {
   const GridCell& cell = *day.Cell;
   json += "{\"date\": ";
   AppendString(json, IsoDate(grid.Year, grid.Month, cell.Day));
@@ -51,19 +78,21 @@ void AppendDay(std::string& json, const MonthGrid& grid, const GridDay& day,
       AppendString(json, holiday);
     }
   }
+  AppendNotes(json, notes);
   json += '}';
 }
 
 // The month's object, each day on a line of its own behind `indent`.
 void AppendMonth(std::string& json, int16_t year, int16_t month, const ViewOptions& options,
                  std::string_view indent) {
-  const MonthGrid grid = ComputeMonthGrid(year, month, NamedMode(options.WeekdayMode));
+  const MonthGrid grid = ComputeMonthGrid(year, month, JsonWeekdayMode(options));
+  const MonthNotes notes = NotesOfMonth(year, month);
   json += "{\"year\": " + std::to_string(year) + ", \"month\": " + std::to_string(month) +
           ", \"days\": [\n";
   for (int d = 1; d <= grid.DaysInMonth; ++d) {
     json += indent;
     json += "  ";
-    AppendDay(json, grid, FindDay(grid, d), options);
+    AppendDay(json, grid, FindDay(grid, d), notes.Days[static_cast<std::size_t>(d - 1)], options);
     json += d < grid.DaysInMonth ? ",\n" : "\n";
   }
   json += indent;
@@ -72,10 +101,17 @@ void AppendMonth(std::string& json, int16_t year, int16_t month, const ViewOptio
 
 }  // namespace
 
+int16_t JsonWeekdayMode(const ViewOptions& options) { return options.WeekdayMode == 2 ? 2 : 1; }
+
+void AppendDayJson(std::string& json, const MonthGrid& grid, const AlmanacNotes& notes,
+                   const ViewOptions& options) {
+  AppendDay(json, grid, FindDay(grid, notes.Date.Day), notes, options);
+}
+
 std::string DayJson(const CivilDate& date, const ViewOptions& options) {
-  const MonthGrid grid = ComputeMonthGrid(date.Year, date.Month, NamedMode(options.WeekdayMode));
+  const MonthGrid grid = ComputeMonthGrid(date.Year, date.Month, JsonWeekdayMode(options));
   std::string json;
-  AppendDay(json, grid, FindDay(grid, date.Day), options);
+  AppendDayJson(json, grid, NotesOf(date), options);
   return json + "\n";
 }
 

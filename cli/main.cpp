@@ -13,6 +13,7 @@
 #include "calendar/view_options.h"
 #include "cli/command_line.h"
 #include "cli/day_line.h"
+#include "cli/find_view.h"
 #include "cli/help_text.h"
 #include "cli/icalendar.h"
 #include "cli/json_view.h"
@@ -72,12 +73,26 @@ void WriteForm(const CommandLine& line, Output& output) {
     case Form::kDay: {
       const CivilDate day = DayAsked(line);
       const ViewOptions options = ViewOf(line, 1);
-      output.Write(line.Json ? DayJson(day, options) : DayLine(day, options));
+      if (line.Json) {
+        output.Write(DayJson(day, options));
+      } else {
+        const AlmanacNotes notes = line.Notes ? NotesOf(day) : AlmanacNotes{};
+        output.Write(DayLine(day, options, line.Notes ? &notes : nullptr));
+      }
       break;
     }
     case Form::kICalendar:
-      WriteICalendar(output, line.FirstYear, line.LastYear, ViewOf(line, 0));
+      WriteICalendar(output, line.FirstYear, line.LastYear, ViewOf(line, 0),
+                     {line.Sekki, line.Condition ? &*line.Condition : nullptr});
       break;
+    case Form::kFind: {
+      // This year, the clock's moved into the table as the month view's is.
+      const int16_t year = ClampToTableRange(SystemToday()).Year;
+      WriteFoundDays(output, *line.Condition, line.FindFirst.value_or(YearMonth{year, 1}),
+                     line.FindLast.value_or(YearMonth{year, 12}), ViewOf(line, 1),
+                     {line.Json, line.Notes});
+      break;
+    }
     case Form::kMonth:
     case Form::kThreeMonths:
     case Form::kYear: {

@@ -56,6 +56,10 @@ COMMANDS = {
     "ics one year": [SOVAKI_CAL, "--ics", "2026"],
     "ics all years": [SOVAKI_CAL, "--ics", "1860..2099"],
     "pdf": [SOVAKI_CAL, "--pdf", "2026", "-o", SHEET],
+    "day notes": [SOVAKI_CAL, "-d", "2026-12-20", "--notes"],
+    "find 240 years": [SOVAKI_CAL, "--find", "一粒万倍日 天赦日", "1860..2099"],
+    "find most days": [SOVAKI_CAL, "--find", "not 友引", "1860..2099", "--notes"],
+    "ics sekki all years": [SOVAKI_CAL, "--ics", "1860..2099", "--sekki"],
 }
 CASES = {name: (lambda argv=argv: whole_process(argv, "cal" if argv[0] == CAL else None))
          for name, argv in COMMANDS.items()}
@@ -91,7 +95,15 @@ print(f"| month view, 2026-12 | {ms('month view'):.2f} ms | {ms('cal month'):.2f
       "(cal 12 2026) | no slower than cal |")
 print(f"| --day 2026-12-20 | {ms('day line'):.2f} ms | {ms('cal month'):.2f} ms "
       "(cal 12 2026) | no slower than cal |")
+print(f"| --day 2026-12-20 --notes | {ms('day notes'):.2f} ms | {ms('cal month'):.2f} ms "
+      "(cal 12 2026) | no slower than cal |")
+print(f"| --find '一粒万倍日 天赦日' 1860..2099 (732 days) | {ms('find 240 years'):.1f} ms | | "
+      "< 50 ms |")
+print(f"| --find 'not 友引' 1860..2099 --notes (73,045 lines) | {ms('find most days'):.1f} ms "
+      "| | < 250 ms |")
 print(f"| --ics 1860..2099 (87,659 events, 20 MB) | {ms('ics all years'):.1f} ms | | < 250 ms |")
+print(f"| --ics 1860..2099 --sekki (98,719 events) | "
+      f"{ms('ics sekki all years'):.1f} ms | | < 250 ms |")
 print(f"| peak resident memory, --ics 1860..2099 / --ics 2026 | {mb('ics all years'):.1f} MB / "
       f"{mb('ics one year'):.1f} MB | | flat |")
 print(f"| --pdf 2026 | {ms('pdf'):.1f} ms | {ms('window'):.1f} ms (the window's start-up, "

@@ -32,14 +32,25 @@ def next_day(text):
     return (datetime.date.fromisoformat(text) + datetime.timedelta(days=1)).isoformat()
 
 
-def expected_events(first, last):
-    """(date, summary, description or "") of every event of an export with --holidays"""
+def expected_events(first, last, sekki=False):
+    """(date, summary, description or "") of every event of an export with --holidays,
+    and with --sekki when `sekki`"""
     events = []
     for day in days_of(first, last):
         events.append((day.date, day.label, grid.lunar_text(day)))
         if day.holiday:
             events.append((day.date, day.holiday, ""))
+        if sekki:
+            events += [(day.date, name, "") for name in grid.solar_names(day)]
     return sorted(events)
+
+
+def categories_of(uid):
+    """The category an event of --holidays --sekki has, by its UID"""
+    for kind, category in (("holiday-", "祝日"), ("sekki-", "二十四節気"), ("zassetsu", "雑節")):
+        if uid.startswith(kind):
+            return [category]
+    return ["六曜"]
 
 
 # What khal shows of an event, one line each, the fields apart by tabs.
@@ -52,6 +63,7 @@ DAY_HEADING = "#"
 
 class KhalTest(unittest.TestCase):
     FIRST, LAST = 2019, 2020  # a year of one-off holidays, and one of moved ones
+    OPTIONS = ["--holidays"]
 
     @classmethod
     def setUpClass(cls):
@@ -81,9 +93,9 @@ class KhalTest(unittest.TestCase):
             "default_timezone = UTC\nlocal_timezone = UTC\n"
             f"[sqlite]\npath = {root / 'khal.db'}\n", encoding="utf-8")
         cls.years_file = root / "years.ics"
-        cls.years_file.write_bytes(export("--ics", f"{cls.FIRST}..{cls.LAST}", "--holidays"))
+        cls.years_file.write_bytes(export("--ics", f"{cls.FIRST}..{cls.LAST}", *cls.OPTIONS))
         file_2026 = root / "2026.ics"
-        file_2026.write_bytes(export("--ics", "2026", "--holidays"))
+        file_2026.write_bytes(export("--ics", "2026", *cls.OPTIONS))
         cls.khal("import", "--batch", "-a", "years", str(cls.years_file))
         cls.khal("import", "--batch", "-a", "y2026", str(file_2026))
         cls.listed = cls.listing()
@@ -125,13 +137,23 @@ class KhalTest(unittest.TestCase):
         out = self.khal("at", "-a", calendar, "--format", "{uid}\t{title}", *when.split())
         return dict(line.split("\t") for line in out.splitlines() if "\t" in line)
 
+    @classmethod
+    def expected(cls):
+        return expected_events(cls.FIRST, cls.LAST, "--sekki" in cls.OPTIONS)
+
     @staticmethod
     def label(day):
         return next(d.label for d in DAYS if d.date == day)
 
+    def solar(self, day):
+        """The --sekki events' summaries of a day, if this export has them"""
+        if "--sekki" not in self.OPTIONS:
+            return []
+        return grid.solar_names(next(d for d in DAYS if d.date == day))
+
     def test_every_day_and_holiday_is_imported_once(self):
         self.assertEqual(sorted((e.day, e.title, e.description) for e in self.listed),
-                         expected_events(self.FIRST, self.LAST))
+                         self.expected())
         uids = [e.uid for e in self.listed]
         self.assertEqual(len(set(uids)), len(uids), "an event listed on two days")
         self.assertTrue(all(e.calendar == "years" for e in self.listed))
@@ -157,7 +179,8 @@ class KhalTest(unittest.TestCase):
             for when in (f"{day} 00:00", f"{day} 12:00", f"{day} 23:59"):
                 with self.subTest(at=when):
                     events = self.events_at(calendar, when)
-                    self.assertEqual(sorted(events.values()), summaries)
+                    self.assertEqual(sorted(events.values()),
+                                     sorted(summaries + self.solar(day)))
                     on_the_day |= events.keys()
             with self.subTest(after=day):
                 # Nothing of the day is still on at the start of the next.
@@ -169,7 +192,7 @@ class KhalTest(unittest.TestCase):
 
     def test_printics_counts_the_events_of_the_file(self):
         out = self.khal("printics", "--format", "{uid}", str(self.years_file))
-        self.assertIn(f"{len(expected_events(self.FIRST, self.LAST))} events found",
+        self.assertIn(f"{len(self.expected())} events found",
                       out.splitlines()[0])
 
     def test_importing_again_replaces_the_events(self):
@@ -185,7 +208,7 @@ class KhalTest(unittest.TestCase):
         for name, years in cases:
             with self.subTest(name):
                 source = pathlib.Path(self.folder.name) / "again.ics"
-                source.write_bytes(export("--ics", years, "--holidays"))
+                source.write_bytes(export("--ics", years, *self.OPTIONS))
                 self.khal("import", "--batch", "-a", "again", str(source))
                 self.assertEqual(sorted(p.name for p in self.vdirs["again"].iterdir()), files)
                 self.assertEqual(self.listing("again"), first)
@@ -216,10 +239,11 @@ def iso(time):
 class LibicalTest(unittest.TestCase):
     # A leap lunar month (2033-12-22 on), a leap year and the turn of a year.
     FIRST, LAST = 2033, 2034
+    OPTIONS = ["--holidays"]
 
     @classmethod
     def setUpClass(cls):
-        cls.text = export("--ics", f"{cls.FIRST}..{cls.LAST}", "--holidays").decode("utf-8")
+        cls.text = export("--ics", f"{cls.FIRST}..{cls.LAST}", *cls.OPTIONS).decode("utf-8")
         cls.calendar = ICalGLib.Component.new_from_string(cls.text)
 
     def test_every_day_and_holiday_is_read(self):
@@ -231,11 +255,12 @@ class LibicalTest(unittest.TestCase):
                           properties(e, ICalGLib.PropertyKind.CATEGORIES_PROPERTY)]
             if not (start.is_date() and end.is_date() and iso(end) == next_day(iso(start))):
                 wrong.append((e.get_uid(), "not all day on one day", iso(start), iso(end)))
-            if categories != (["祝日"] if e.get_uid().startswith("holiday-") else ["六曜"]):
+            if categories != categories_of(e.get_uid()):
                 wrong.append((e.get_uid(), "categories", categories))
             events.append((iso(start), e.get_summary(), e.get_description() or ""))
         self.assertEqual(wrong, [])
-        self.assertEqual(sorted(events), expected_events(self.FIRST, self.LAST))
+        self.assertEqual(sorted(events),
+                         expected_events(self.FIRST, self.LAST, "--sekki" in self.OPTIONS))
         uids = [e.get_uid() for e in
                 components(self.calendar, ICalGLib.ComponentKind.VEVENT_COMPONENT)]
         self.assertEqual(len(set(uids)), len(uids), "UIDs are not unique")
@@ -258,6 +283,15 @@ class LibicalTest(unittest.TestCase):
                         if p.get_property_name() == "X-WR-CALDESC"]
         self.assertEqual(descriptions, [f"{self.FIRST}年から{self.LAST}年までの毎日の六曜"
                                         "（先勝・友引・先負・仏滅・大安・赤口）と旧暦の日付"])
+
+
+# The same with the solar terms and 雑節 as events of their own.
+class KhalSekkiTest(KhalTest):
+    OPTIONS = ["--holidays", "--sekki"]
+
+
+class LibicalSekkiTest(LibicalTest):
+    OPTIONS = ["--holidays", "--sekki"]
 
 
 if __name__ == "__main__":

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sovaki::cli {
@@ -117,6 +119,44 @@ TEST(ParseCommandLine, RangesOfYears) {
   }
 }
 
+using Month = std::optional<std::pair<int, int>>;
+
+Month MonthOf(const std::optional<YearMonth>& month) {
+  if (!month) return std::nullopt;
+  return std::pair{month->Year, month->Month};
+}
+
+TEST(ParseCommandLine, FindTakesAConditionAndARangeOfYearsOrMonths) {
+  const struct {
+    std::vector<std::string> arguments;
+    Month first, last;
+  } kCases[] = {
+      {{"--find", "大安"}, {}, {}},
+      {{"--find", "大安", "2027"}, std::pair{2027, 1}, std::pair{2027, 12}},
+      {{"1860..2099", "--find=一粒万倍日 天赦日"}, std::pair{1860, 1}, std::pair{2099, 12}},
+      {{"--find", "土", "2026-12..2027-3"}, std::pair{2026, 12}, std::pair{2027, 3}},
+      {{"--find", "土", "2027-02"}, std::pair{2027, 2}, std::pair{2027, 2}},
+      {{"--find", "土", "2026..2027-06", "--json"}, std::pair{2026, 1}, std::pair{2027, 6}},
+      {{"--notes", "--find", "土", "2026-12..2026"}, std::pair{2026, 12}, std::pair{2026, 12}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    const CommandLine line = ParseCommandLine(c.arguments);
+    EXPECT_EQ(line.Form, Form::kFind);
+    EXPECT_TRUE(line.Condition.has_value());
+    EXPECT_EQ(MonthOf(line.FindFirst), c.first);
+    EXPECT_EQ(MonthOf(line.FindLast), c.last);
+  }
+  // With --ics the condition picks the days of the file's years.
+  const CommandLine ics = ParseCommandLine({"--find", "天赦日", "--ics", "2026..2027", "--sekki"});
+  EXPECT_EQ(ics.Form, Form::kICalendar);
+  EXPECT_TRUE(ics.Condition.has_value());
+  EXPECT_TRUE(ics.Sekki);
+  EXPECT_EQ(ics.FirstYear, 2026);
+  EXPECT_TRUE(ParseCommandLine({"-d", "2026-12-20", "--notes"}).Notes);
+  EXPECT_FALSE(ParseCommandLine({"-d", "2026-12-20"}).Notes);
+}
+
 TEST(ParseCommandLine, HelpAndVersionWinOverTheForm) {
   EXPECT_EQ(ParseCommandLine({"2026", "-h"}).Form, Form::kHelp);
   EXPECT_EQ(ParseCommandLine({"--help", "--ics", "2026"}).Form, Form::kHelp);
@@ -190,6 +230,37 @@ TEST(ParseCommandLine, MistakesAreNamedWithWhatIsAllowed) {
       {{"--json=yes"}, "option --json takes no value"},
       {{"--frobnicate"}, "unknown option --frobnicate"},
       {{"-x", "2026"}, "unknown option -x"},
+      {{"--find"}, "option --find needs a condition, such as '大安 土,日,祝'"},
+      {{"--find", "大安 土曜"},
+       "condition '大安 土曜' has the unknown word 土曜; known: 先勝 友引 先負 仏滅 大安 赤口 日 "
+       "月 火 水 木 金 土 SUN MON TUE WED THU FRI SAT 祝 祝日 一粒万倍日 天赦日 三隣亡 不成就日 "
+       "寅の日 巳の日 己巳の日 甲子の日 節分 彼岸の入り 彼岸の中日 彼岸の明け 八十八夜 入梅 半夏生 "
+       "二百十日 二百二十日 土用の入り 土用の丑の日 立春 雨水 啓蟄 春分 清明 穀雨 立夏 小満 芒種 "
+       "夏至 "
+       "小暑 大暑 立秋 処暑 白露 秋分 寒露 霜降 立冬 小雪 大雪 冬至 小寒 大寒"},
+      {{"--find", "大安", "2027", "2028"},
+       "unexpected operand 2028 (--find takes one range FIRST[..LAST])"},
+      {{"--find", "大安", "2028..2027"},
+       "range 2028..2027 runs backwards: FIRST..LAST needs FIRST <= LAST, both in 1860..2099"},
+      {{"--find", "大安", "2027-05..2027-04"},
+       "range 2027-05..2027-04 runs backwards: FIRST..LAST needs FIRST <= LAST, both in "
+       "1860..2099"},
+      {{"--find", "大安", "2100"}, "year 2100 outside 1860..2099"},
+      {{"--find", "大安", "2027-13"}, "month 13 outside 1..12"},
+      {{"--find", "大安", "27"}, "range 27 is not FIRST[..LAST], years or YYYY-MM in 1860..2099"},
+      {{"--find", "大安", "2027-1-1"},
+       "range 2027-1-1 is not FIRST[..LAST], years or YYYY-MM in 1860..2099"},
+      {{"--find", "大安", "--ics", "2027", "2028"},
+       "unexpected operand 2028 (this form takes none)"},
+      {{"--find", "大安", "-d"}, "--find and --day exclude each other"},
+      {{"--find", "大安", "-3"}, "--find and -3 exclude each other"},
+      {{"--find", "大安", "--pdf", "2027"}, "--find and --pdf exclude each other"},
+      {{"--notes"}, "--notes needs --day or --find"},
+      {{"--notes", "2026"}, "--notes needs --day or --find"},
+      {{"--notes", "--ics", "2026"}, "--notes is for day lines; --ics takes --sekki"},
+      {{"--sekki"}, "--sekki needs --ics"},
+      {{"--sekki", "-d"}, "--sekki needs --ics"},
+      {{"--sekki=yes", "--ics", "2026"}, "option --sekki takes no value"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));

@@ -126,6 +126,60 @@ class HolidaysTest(unittest.TestCase):
         self.assertEqual(labels, without[1:])
 
 
+class SekkiTest(unittest.TestCase):
+    FIRST, LAST = 2026, 2027
+
+    @classmethod
+    def setUpClass(cls):
+        cls.data = export("--ics", f"{cls.FIRST}..{cls.LAST}", "--sekki")
+        cls.expected = sorted(
+            (as_date(d.date), name, "二十四節気" if name == d.sekki else "雑節")
+            for d in days_of(cls.FIRST, cls.LAST) for name in grid.solar_names(d))
+
+    def check(self, events):
+        """events: (uid, start, end, summary, categories, transp) of every event"""
+        solar = [e for e in events if e[4] != ["六曜"]]
+        self.assertEqual(sorted((e[1], e[3], e[4][0]) for e in solar), self.expected)
+        # Each year's 24 terms, and its 雑節: 節分, 彼岸 twice three days,
+        # 八十八夜, 入梅, 半夏生, 二百十日, 二百二十日, four 土用の入り and
+        # the 土用の丑の日.
+        self.assertEqual(sum(e[4] == ["二十四節気"] for e in solar), 48)
+        self.assertGreaterEqual(sum(e[4] == ["雑節"] for e in solar), 2 * (1 + 6 + 5 + 4 + 4))
+        for uid, start, end, summary, categories, transp in solar:
+            self.assertEqual(end, start + datetime.timedelta(days=1))
+            self.assertEqual(transp, "TRANSPARENT")
+            kind = ("sekki" if categories == ["二十四節気"] else
+                    f"zassetsu{grid.ZASSETSU_NAMES.index(summary)}")
+            self.assertEqual(uid, f"{kind}-{start:%Y%m%d}@sovaki.github.io")
+        self.assertEqual(len([e for e in events if e[4] == ["六曜"]]),
+                         len(days_of(self.FIRST, self.LAST)))
+        self.assertEqual(len({e[0] for e in events}), len(events), "UIDs are not unique")
+
+    def test_icalendar_reads_the_terms_and_zassetsu(self):
+        calendar = icalendar.Calendar.from_ical(self.data)
+        self.check([(str(e["UID"]), e["DTSTART"].dt, e["DTEND"].dt, str(e["SUMMARY"]),
+                     [str(c) for c in e["CATEGORIES"].cats], str(e["TRANSP"]))
+                    for e in calendar.walk("VEVENT")])
+
+    def test_vobject_reads_the_terms_and_zassetsu(self):
+        calendar = vobject.readOne(self.data.decode("utf-8"), validate=True)
+        self.check([(e.uid.value, e.dtstart.value, e.dtend.value, e.summary.value,
+                     e.categories.value, e.transp.value) for e in calendar.vevent_list])
+
+    def test_the_day_labels_are_the_same_with_or_without_them(self):
+        without = export("--ics", f"{self.FIRST}..{self.LAST}").split(b"BEGIN:VEVENT")
+        labels = [e for e in self.data.split(b"BEGIN:VEVENT")
+                  if "CATEGORIES:六曜".encode() in e]
+        self.assertEqual([e.split(b"END:VEVENT")[0] for e in labels],
+                         [e.split(b"END:VEVENT")[0] for e in without[1:]])
+
+    def test_every_export_is_the_same(self):
+        self.assertEqual(export("--ics", f"{self.FIRST}..{self.LAST}", "--sekki"), self.data)
+        # A wider export holds each event again, line for line.
+        wider = export("--ics", "2025..2028", "--sekki").split(b"BEGIN:VEVENT")
+        self.assertLess(set(self.data.split(b"BEGIN:VEVENT")[1:-1]), set(wider))
+
+
 def uids_by_date(data):
     calendar = icalendar.Calendar.from_ical(data)
     return {e["DTSTART"].dt: str(e["UID"]) for e in calendar.walk("VEVENT")}

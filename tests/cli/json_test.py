@@ -21,12 +21,20 @@ def run_json(*arguments):
     return json.loads(out.decode("utf-8"))
 
 
+# The keys every day had before the almanac's notes came, in their order.
+FIRST_KEYS = ["date", "weekday", "label", "label_index", "lunar_month", "lunar_day", "leap_month",
+              "row", "column"]
+NOTE_KEYS = ["kanshi", "wareki", "sekki", "zassetsu", "senjitsu"]
+
+
 def expected_day(d, english=False, holidays=False):
     day = {"date": d.date, "weekday": d.weekday_en if english else d.weekday_ja, "label": d.label,
            "label_index": d.label_index, "lunar_month": d.lunar_month, "lunar_day": d.lunar_day,
            "leap_month": d.leap_month, "row": d.row, "column": d.column}
     if holidays:
         day["holiday"] = d.holiday
+    day.update(kanshi=d.kanshi, wareki=d.wareki, sekki=d.sekki, zassetsu=d.zassetsu,
+               senjitsu=d.senjitsu)
     return day
 
 
@@ -81,7 +89,19 @@ class JsonTest(unittest.TestCase):
         self.assertEqual(run_json("-d", "2026-12-20"),
                          {"date": "2026-12-20", "weekday": "日", "label": "仏滅", "label_index": 3,
                           "lunar_month": 11, "lunar_day": 12, "leap_month": False, "row": 3,
-                          "column": 3})
+                          "column": 3, "kanshi": "戊辰", "wareki": "令和8年12月20日",
+                          "sekki": None, "zassetsu": [], "senjitsu": []})
+        day = run_json("-d", "2026-03-20")
+        self.assertEqual((day["kanshi"], day["sekki"], day["zassetsu"], day["senjitsu"]),
+                         ("癸巳", "春分", ["彼岸の中日"], ["不成就日", "巳の日"]))
+        self.assertEqual(run_json("-d", "2027-02-03")["zassetsu"], ["節分", "土用の丑の日"])
+        self.assertEqual(run_json("-d", "1860-01-01")["wareki"], "安政6年12月9日")
+
+    def test_the_notes_come_after_the_keys_there_were(self):
+        for arguments, holiday in ((["2026", "12"], []), (["--holidays", "2026", "12"],
+                                                          ["holiday"])):
+            for day in run_json(*arguments)["days"]:
+                self.assertEqual(list(day), FIRST_KEYS + holiday + NOTE_KEYS)
 
 
 if __name__ == "__main__":
