@@ -158,8 +158,9 @@ std::optional<Parts> ReadParts(const std::vector<Token>& t, bool eraGiven) {
   if (!number(0) || !number(2)) return std::nullopt;
   if (is(1, TokenKind::Nen) && is(3, TokenKind::Gatsu)) {
     if (t.size() == 4) return Parts{value(0), value(2), 0, false};
-    if (t.size() == 6 && number(4) && is(5, TokenKind::Nichi))
+    if (t.size() == 6 && number(4) && is(5, TokenKind::Nichi)) {
       return Parts{value(0), value(2), value(4), true};
+    }
     return std::nullopt;
   }
   if (t.size() < 3 ||
@@ -167,8 +168,9 @@ std::optional<Parts> ReadParts(const std::vector<Token>& t, bool eraGiven) {
     return std::nullopt;
   }
   if (t.size() == 3) return Parts{value(0), value(2), 0, false};
-  if (t.size() == 5 && is(3, t[1].Kind) && number(4))
+  if (t.size() == 5 && is(3, t[1].Kind) && number(4)) {
     return Parts{value(0), value(2), value(4), true};
+  }
   return std::nullopt;
 }
 
