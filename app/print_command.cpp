@@ -59,6 +59,7 @@ QString PrintCommand::InstalledHelper() {
 QStringList PrintCommand::HelperArguments() const {
   QStringList arguments{QString::number(sheet_.Year), QString::number(sheet_.Options.WeekdayMode),
                         sheet_.Options.ShowHolidays ? QStringLiteral("1") : QStringLiteral("0")};
+  if (sheet_.Options.SaturdayBlue) arguments << QStringLiteral("--saturday-blue");
   // The dialog stands over the window as its own would. Only X11 lets a
   // window of another process be named for that.
   if (owner_ && QGuiApplication::platformName() == QLatin1String("xcb")) {

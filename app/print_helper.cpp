@@ -1,5 +1,5 @@
-// sovaki-print YEAR MODE HOLIDAYS [--transient-for WINDOW] [--printer NAME]
-// [--file PATH]: the window's print command, in a process of its own. Every
+// sovaki-print YEAR MODE HOLIDAYS [--saturday-blue] [--transient-for WINDOW]
+// [--printer NAME] [--file PATH]: the window's print command, in a process of its own. Every
 // call into the print system may wait for minutes on a print server that
 // accepts and then stalls; here it holds up only this process, which the
 // window ends when it gives no sign of life (app/print_helper_protocol.h).
@@ -83,19 +83,24 @@ bool Parse(QStringList arguments, Request& request) {
   }
   request.Year = static_cast<int16_t>(year);
   request.Options = {static_cast<int16_t>(mode), arguments[3] == "1"};
-  for (qsizetype i = 4; i + 1 < arguments.size(); i += 2) {
-    const QString& value = arguments[i + 1];
-    if (arguments[i] == "--transient-for") {
+  for (qsizetype i = 4; i < arguments.size(); ++i) {
+    if (arguments[i] == "--saturday-blue") {
+      request.Options.SaturdayBlue = true;
+      continue;
+    }
+    if (i + 1 == arguments.size()) return false;
+    const QString& value = arguments[++i];
+    if (arguments[i - 1] == "--transient-for") {
       request.Over = static_cast<WId>(value.toULongLong());
-    } else if (arguments[i] == "--printer") {
+    } else if (arguments[i - 1] == "--printer") {
       request.Printer = value;
-    } else if (arguments[i] == "--file") {
+    } else if (arguments[i - 1] == "--file") {
       request.File = value;
     } else {
       return false;
     }
   }
-  return (arguments.size() - 4) % 2 == 0;
+  return true;
 }
 
 int Run(const Request& request) {
@@ -131,9 +136,10 @@ int main(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   sovaki::app::Request request;
   if (!sovaki::app::Parse(arguments, request)) {
-    std::fprintf(stderr,
-                 "usage: sovaki-print YEAR MODE HOLIDAYS [--transient-for WINDOW] "
-                 "[--printer NAME] [--file PATH] (started by the window's print command)\n");
+    std::fprintf(
+        stderr,
+        "usage: sovaki-print YEAR MODE HOLIDAYS [--saturday-blue] [--transient-for WINDOW] "
+        "[--printer NAME] [--file PATH] (started by the window's print command)\n");
     return 2;
   }
   sovaki::platform::InstallFontSubstitutions();

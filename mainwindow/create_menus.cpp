@@ -15,8 +15,8 @@ void frmSovaki::CreateMenus() {
     return created;
   };
   const auto item = [this](QMenu* parent, const char* name, const std::string& caption,
-                           QKeyCombination key) {
-    toolkit::MenuItem& created = AddItem(parent, caption, QKeySequence(key));
+                           const QKeySequence& key) {
+    toolkit::MenuItem& created = AddItem(parent, caption, key);
     created.Action().setObjectName(name);
     return &created;
   };
@@ -34,6 +34,8 @@ void frmSovaki::CreateMenus() {
   mnuYokugetu = item(mnuCal, "mnuYokugetu", "翌月(&V)", Qt::CTRL | Qt::Key_F4);
   AddSeparator(mnuCal);
   mnuKongetu = item(mnuCal, "mnuKongetu", "今月(&B)", Qt::CTRL | Qt::Key_F5);
+  AddSeparator(mnuCal);
+  mnuHiduke = item(mnuCal, "mnuHiduke", "日付を指定(&G)...", Qt::CTRL | Qt::Key_G);
 
   QMenu* mnuHyozi = menu(nullptr, "mnuHyozi", "表示(&V)");
   QMenu* mnuWeek = menu(mnuHyozi, "mnuWeek", "七曜(&W)");
@@ -50,6 +52,8 @@ void frmSovaki::CreateMenus() {
   AddSeparator(mnuHyozi);
   mnuSyukuzitu = item(mnuHyozi, "mnuSyukuzitu", "祝日を表示(&H)", Qt::CTRL | Qt::Key_H);
   mnuSyukuzitu->SetChecked(false);
+  mnuDoyo = item(mnuHyozi, "mnuDoyo", "土曜日を青で表示(&B)", {});
+  mnuDoyo->SetChecked(false);
 }
 
 }  // namespace sovaki

@@ -1,9 +1,11 @@
 // What the window tells about each day beyond its number: the whole day in
-// words as the number cell's hover text and accessible description, and the
+// words, its almanac notes with it, in lines as the number cell's hover text
+// and in one line as its accessible description, and the
 // frame around today's cell. Nothing of it is printed.
 #include <optional>
 #include <string>
 
+#include "calendar/almanac.h"
 #include "calendar/day_description.h"
 #include "calendar/grid_lookup.h"
 #include "calendar/view_options.h"
@@ -20,12 +22,17 @@ void frmSovaki::DescribeDaysAndFrameToday() {
 void frmSovaki::DescribeDaysAndFrameToday(const MonthGrid& grid) {
   const std::optional<std::size_t> today = CellIndexOf(grid, services_.Clock.Today());
   const uint32_t markColor = TodayMarkColor(toolkit::FromQColor(toolkit::ToQColor(BackColor())));
+  const MonthNotes notes = NotesOfMonth(grid.Year, grid.Month);
 
   for (std::size_t c = 0; c < lblHN.size(); ++c) {
-    const std::string text = DayDescription(grid, grid.Cells[c], today == c);
+    const GridCell& cell = grid.Cells[c];
+    const DayTexts texts =
+        cell.Day == 0 ? DayTexts{}
+                      : DescribeDay(grid, cell, notes.Days[static_cast<std::size_t>(cell.Day - 1)],
+                                    today == c);
     toolkit::Label& number = *lblHN[c];
-    number.SetToolTipText(text);
-    number.SetAccessibleDescription(text);
+    number.SetToolTipText(texts.ToolTip);
+    number.SetAccessibleDescription(texts.Description);
   }
   todayCell_ = today;
   shpKyo->SetColor(markColor);

@@ -1,5 +1,5 @@
 // The weekday-name mode, the faces of the numbers and of the headings, the
-// background colour, and the holidays shown red.
+// background colour, the holidays shown red and the Saturdays blue.
 #include <array>
 
 #include "mainwindow/frm_sovaki.h"
@@ -50,6 +50,12 @@ void frmSovaki::SetShowHolidays(bool show) {
   mnuSyukuzitu->SetChecked(show);
   state_.ShowHolidays = show;
   // Only colours change, so the layout stays as it is.
+  ShowMonth();
+}
+
+void frmSovaki::SetSaturdayBlue(bool blue) {
+  mnuDoyo->SetChecked(blue);
+  state_.SaturdayBlue = blue;
   ShowMonth();
 }
 

@@ -45,6 +45,7 @@ void frmSovaki::ConnectCommands() {
   mnuZengetu->Click = cmdZengetu->Click;
   mnuYokunen->Click = cmdYokunen->Click;
   mnuZennen->Click = cmdZennen->Click;
+  mnuHiduke->Click = [this] { GoToDate(); };
 
   mnuNasi->Click = [this] { SetWeekdayMode(0); };
   mnuNiti->Click = [this] { SetWeekdayMode(1); };
@@ -53,6 +54,7 @@ void frmSovaki::ConnectCommands() {
   mnuFR->Click = [this] { ChooseHeadingFont(); };
   mnuBColor->Click = [this] { ChooseBackColor(); };
   mnuSyukuzitu->Click = [this] { SetShowHolidays(!state_.ShowHolidays); };
+  mnuDoyo->Click = [this] { SetSaturdayBlue(!state_.SaturdayBlue); };
   mnuQuit->Click = [this] { Quit(); };
   mnuPrintItem->Click = [this] { services_.PrintYear(state_.CurYear, state_); };
   mnuVerItem->Click = [this] { ShowAbout(); };

@@ -64,6 +64,8 @@ class frmSovaki final : public toolkit::Form {
   toolkit::MenuItem* mnuZengetu;
   toolkit::MenuItem* mnuYokugetu;
   toolkit::MenuItem* mnuKongetu;
+  // カレンダー > 日付を指定: go to a date or month typed in (Hiduke, 日付).
+  toolkit::MenuItem* mnuHiduke;
   // 表示 > 七曜: weekday names hidden (Nasi), Japanese (Niti), English (Ei).
   toolkit::MenuItem* mnuNasi;
   toolkit::MenuItem* mnuNiti;
@@ -75,6 +77,8 @@ class frmSovaki final : public toolkit::Form {
   toolkit::MenuItem* mnuBColor;
   // 表示 > 祝日を表示: the national holidays (Syukuzitu) in red, or not.
   toolkit::MenuItem* mnuSyukuzitu;
+  // 表示 > 土曜日を青で表示: Saturdays (Doyo, 土曜) in blue, or not.
+  toolkit::MenuItem* mnuDoyo;
 
  protected:
   void Initialize() override;
@@ -94,6 +98,7 @@ class frmSovaki final : public toolkit::Form {
   void PreviousMonth();
   void NextYear();
   void PreviousYear();
+  void GoToDate();
   void UpdateNavigation();
   void ShowAbout();
   void Quit();
@@ -119,6 +124,7 @@ class frmSovaki final : public toolkit::Form {
   void ChooseHeadingFont();
   void ChooseBackColor();
   void SetShowHolidays(bool show);
+  void SetSaturdayBlue(bool blue);
 
   MainWindowServices services_;
   CalendarState state_;

@@ -1,10 +1,12 @@
-// Stepping through months and years, the About box and Quit. The range
+// Stepping through months and years, going to a date typed in, the About
+// box and Quit. The range
 // 1860-01..2099-12 is kept by disabling the commands at its ends, so the
 // commands compare nothing themselves.
 #include <QApplication>
 
 #include "about/frm_sovaki_about.h"
 #include "calendar/calendar.h"
+#include "gotodate/go_to_date_dialog.h"
 #include "mainwindow/frm_sovaki.h"
 
 namespace sovaki {
@@ -47,6 +49,16 @@ void frmSovaki::NextYear() {
 
 void frmSovaki::PreviousYear() {
   state_.CurYear = static_cast<int16_t>(state_.CurYear - 1);
+  UpdateNavigation();
+  ShowMonth();
+}
+
+void frmSovaki::GoToDate() {
+  const std::optional<DateEntry> entry = AskDateEntry(this);
+  if (!entry) return;
+  // The entry is read within 1860..2099, where every month can be shown.
+  state_.CurYear = static_cast<int16_t>(entry->Year);
+  state_.CurMonth = static_cast<int16_t>(entry->Month);
   UpdateNavigation();
   ShowMonth();
 }

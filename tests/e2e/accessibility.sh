@@ -46,8 +46,8 @@ read_tree summary >"$out/start.txt"
 expect_lines "$out/start.txt" \
   "window frame Sovaki" "described 2026: 年" "described 12: 月" \
   "label 先勝" "label 友引" "label 先負" "label 仏滅" "label 大安" "label 赤口" \
-  "described 20: 今日 2026年12月20日 日曜日 仏滅 旧暦11月12日" \
-  "described 19: 2026年12月19日 土曜日 先負 旧暦11月11日" \
+  "described 20: 今日 2026年12月20日 令和8年12月20日 日曜日 仏滅 旧暦11月12日 戊辰" \
+  "described 19: 2026年12月19日 令和8年12月19日 土曜日 先負 旧暦11月11日 丁卯" \
   "button 今月" "button 前年" "button 前月" "button 翌年" "button 翌月" "button 日本語表示"
 [ "$(grep -c '^label' "$out/start.txt")" = 92 ] || fail "the main window does not show 92 labels"
 [ "$(grep -c '今日' "$out/start.txt")" = 1 ] || fail "not exactly one day is today"
@@ -55,7 +55,7 @@ expect_lines "$out/start.txt" \
 send_keys ctrl+F4
 summary_until "$out/next.txt" -xF "described 2027: 年"
 expect_lines "$out/next.txt" "described 2027: 年" "described 1: 月" \
-  "described 1: 2027年1月1日 金曜日 仏滅 旧暦11月24日 元日"
+  "described 1: 2027年1月1日 令和9年1月1日 金曜日 仏滅 旧暦11月24日 庚辰 元日"
 grep -q '今日' "$out/next.txt" && fail "a day of January 2027 says it is today"
 
 send_keys ctrl+v

@@ -4,7 +4,8 @@
 # dependencies:
 #
 #   app/ ──> mainwindow/ ──> about/ ──> toolkit/ ──> ports/ ──> calendar/
-#              └──> calendar/, toolkit/, ports/
+#              ├──> calendar/, toolkit/, ports/
+#              └──> gotodate/ ──> toolkit/, ports/, calendar/
 #   app/ ──> printing/ ──> calendar/, ports/
 #   app/ ──> platform/qt/, platform/windows/ ──> platform/, toolkit/, ports/
 #   cli/ ──> calendar/;  cli/pdf/ ──> cli/, printing/, platform/qt/, ports/
@@ -42,7 +43,8 @@ declare -A allowed=(
   [platform/windows]="platform ports"
   [about]="toolkit ports"
   [printing]="calendar ports"
-  [mainwindow]="about calendar toolkit ports"
+  [gotodate]="toolkit ports calendar"
+  [mainwindow]="about gotodate calendar toolkit ports"
   [app]="mainwindow about printing calendar toolkit ports platform platform/qt platform/windows"
   [cli]="calendar"
   [cli/pdf]="cli calendar printing ports platform/qt"

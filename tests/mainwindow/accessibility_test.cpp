@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "about/frm_sovaki_about.h"
+#include "calendar/almanac.h"
 #include "calendar/day_description.h"
 #include "tests/mainwindow/window_fixture.h"
 #include "tests/support/modal.h"
@@ -54,14 +55,23 @@ TEST_F(AccessibilityTest, EveryLabelReadsItsCaptionAndEveryDayItsWholeText) {
     }
     const CalendarState& s = w.State();
     const MonthGrid grid = ComputeMonthGrid(s.CurYear, s.CurMonth, s.WeekdayMode);
+    const MonthNotes notes = NotesOfMonth(s.CurYear, s.CurMonth);
     const bool todaysMonth = s.CurYear == 2026 && s.CurMonth == 12;
     for (int c = 0; c < 42; ++c) {
-      const bool isToday = todaysMonth && grid.Cells[c].Day == 20;
-      EXPECT_EQ(DescriptionOf(w.lblHN[c]), DayDescription(grid, grid.Cells[c], isToday)) << c;
+      const GridCell& cell = grid.Cells[c];
+      if (cell.Day == 0) {
+        EXPECT_EQ(DescriptionOf(w.lblHN[c]), "") << c;
+        continue;
+      }
+      const bool isToday = todaysMonth && cell.Day == 20;
+      EXPECT_EQ(DescriptionOf(w.lblHN[c]),
+                DescribeDay(grid, cell, notes.Days[cell.Day - 1], isToday).Description)
+          << c;
     }
   }
   EXPECT_EQ(NameOf(w.lblGetu), "12");
-  EXPECT_EQ(DescriptionOf(w.lblHN[21]), "今日 2026年12月20日 日曜日 仏滅 旧暦11月12日");
+  EXPECT_EQ(DescriptionOf(w.lblHN[21]),
+            "今日 2026年12月20日 令和8年12月20日 日曜日 仏滅 旧暦11月12日 戊辰");
 }
 
 TEST_F(AccessibilityTest, ButtonsAreNamedByWhatTheyDo) {

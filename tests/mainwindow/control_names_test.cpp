@@ -62,6 +62,7 @@ TEST_F(ControlNamesTest, EveryMenuAndItemIsFoundByItsName) {
       {"mnuZengetu", w.mnuZengetu},
       {"mnuYokugetu", w.mnuYokugetu},
       {"mnuKongetu", w.mnuKongetu},
+      {"mnuHiduke", w.mnuHiduke},
       {"mnuNasi", w.mnuNasi},
       {"mnuNiti", w.mnuNiti},
       {"mnuEi", w.mnuEi},
@@ -69,6 +70,7 @@ TEST_F(ControlNamesTest, EveryMenuAndItemIsFoundByItsName) {
       {"mnuFS", w.mnuFS},
       {"mnuBColor", w.mnuBColor},
       {"mnuSyukuzitu", w.mnuSyukuzitu},
+      {"mnuDoyo", w.mnuDoyo},
   };
   for (const auto& i : kItems) {
     EXPECT_EQ(OnlyChild<QAction>(w, i.name), &i.item->Action()) << i.name;

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -34,15 +35,15 @@ QMenu* ViewMenu(frmSovaki& w) {
   return nullptr;
 }
 
-TEST_F(HolidaysOptionTest, EndsTheViewMenuUncheckedWithItsOwnShortcut) {
+TEST_F(HolidaysOptionTest, ComesInTheViewMenuUncheckedWithItsOwnShortcut) {
   Open({2024, 5, 15});
   frmSovaki& w = Window();
   QMenu* view = ViewMenu(w);
   ASSERT_NE(view, nullptr);
   QStringList items;
   for (QAction* a : view->actions()) items << (a->isSeparator() ? "-" : a->text());
-  EXPECT_EQ(items,
-            (QStringList{"七曜(&W)", "フォント(&F)", "背景色(&C)...", "-", "祝日を表示(&H)"}));
+  EXPECT_EQ(items, (QStringList{"七曜(&W)", "フォント(&F)", "背景色(&C)...", "-", "祝日を表示(&H)",
+                                "土曜日を青で表示(&B)"}));
 
   QAction& item = w.mnuSyukuzitu->Action();
   EXPECT_TRUE(item.isCheckable());
@@ -121,11 +122,13 @@ TEST_F(HolidaysOptionTest, UncheckingRestoresThePictureToThePixel) {
 TEST_F(HolidaysOptionTest, HoverTextAndDescriptionNameTheHolidayCheckedOrNot) {
   Open({2019, 5, 15});
   frmSovaki& w = Window();
-  const MonthGrid may = ComputeMonthGrid(2019, 5, 0);
   const struct {
     int day;
-    const char* ending;  // after the lunar date; nullptr: no holiday
-  } kCases[] = {{1, " 天皇の即位の日"}, {2, " 国民の休日"}, {6, " 振替休日"}, {7, nullptr}};
+    const char* lastLine;  // the holiday last, after the day's 節気 and 雑節
+  } kCases[] = {{1, "天皇の即位の日"},
+                {2, "八十八夜 国民の休日"},
+                {6, "立夏 振替休日"},
+                {7, "甲辰 一粒万倍日"}};  // no holiday: the 干支 line ends the text
   for (bool checked : {false, true}) {
     ASSERT_EQ(w.State().ShowHolidays, checked);
     for (const auto& c : kCases) {
@@ -133,9 +136,10 @@ TEST_F(HolidaysOptionTest, HoverTextAndDescriptionNameTheHolidayCheckedOrNot) {
       int cell = 0;
       while (w.lblHN[cell]->Caption() != std::to_string(c.day)) ++cell;
       const std::string tip = w.lblHN[cell]->toolTip().toStdString();
-      EXPECT_EQ(w.lblHN[cell]->AccessibleDescription(), tip);
-      const std::string lunar = LunarDateText(may.Cells[cell].LunarDate);
-      EXPECT_TRUE(tip.ends_with(lunar + (c.ending != nullptr ? c.ending : ""))) << tip;
+      EXPECT_TRUE(tip.ends_with(std::string("\n") + c.lastLine)) << tip;
+      std::string oneLine = tip;
+      std::replace(oneLine.begin(), oneLine.end(), '\n', ' ');
+      EXPECT_EQ(w.lblHN[cell]->AccessibleDescription(), oneLine);
     }
     w.mnuSyukuzitu->Action().trigger();
   }

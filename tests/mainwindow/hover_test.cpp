@@ -52,7 +52,8 @@ TEST_F(HoverTest, EveryTooltipShowsAtItsControl) {
   }
   EXPECT_EQ(ToolTipAt(CentreOf(w.lblNen)), "年");
   EXPECT_EQ(ToolTipAt(CentreOf(w.lblGetu)), "月");
-  EXPECT_EQ(ToolTipAt(CentreOf(w.lblHN[21])), "今日 2026年12月20日 日曜日 仏滅 旧暦11月12日");
+  EXPECT_EQ(ToolTipAt(CentreOf(w.lblHN[21])),
+            "今日 2026年12月20日 令和8年12月20日 日曜日\n仏滅 旧暦11月12日\n戊辰");
   // An empty cell and a heading have no hover text, and take no pointer.
   EXPECT_EQ(ToolTipAt(CentreOf(w.lblHN[0])), "");
   EXPECT_NE(QApplication::widgetAt(CentreOf(w.lblHN[0])), w.lblHN[0]);

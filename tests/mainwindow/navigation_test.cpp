@@ -329,12 +329,15 @@ TEST_F(StartUpTest, MenuBarAsCreated) {
       {w.mnuZengetu, "前月(&C)", QKeySequence("Ctrl+F3")},
       {w.mnuYokugetu, "翌月(&V)", QKeySequence("Ctrl+F4")},
       {w.mnuKongetu, "今月(&B)", QKeySequence("Ctrl+F5")},
+      {w.mnuHiduke, "日付を指定(&G)...", QKeySequence("Ctrl+G")},
       {w.mnuNasi, "非表示(&N)", QKeySequence("Ctrl+N")},
       {w.mnuNiti, "日本語(&J)", QKeySequence("Ctrl+J")},
       {w.mnuEi, "英語(&E)", QKeySequence("Ctrl+E")},
       {w.mnuFR, "六曜(&R)...", QKeySequence("Ctrl+R")},
       {w.mnuFS, "数字(&S)...", QKeySequence("Ctrl+S")},
       {w.mnuBColor, "背景色(&C)...", QKeySequence("Ctrl+C")},
+      {w.mnuSyukuzitu, "祝日を表示(&H)", QKeySequence("Ctrl+H")},
+      {w.mnuDoyo, "土曜日を青で表示(&B)", QKeySequence()},
   };
   for (const auto& c : kItems) {
     SCOPED_TRACE(c.caption);

@@ -279,6 +279,40 @@ TEST_F(YearSheetTest, HolidaysAreRedOnlyWithTheOptionAndChangeNoOtherCall) {
   }
 }
 
+// The days of a block whose number is in `color`, each checked to have its
+// weekday name in the same colour.
+std::set<int> DaysOfColor(const std::vector<PrintedText>& block, uint32_t color) {
+  const size_t days = (block.size() - 8) / 2;
+  std::set<int> found;
+  for (size_t i = 0; i < days; ++i) {
+    const PrintedText& number = block[8 + i];
+    EXPECT_EQ(block[8 + days + i].Color, number.Color) << number.Text;
+    if (number.Color == color) found.insert(static_cast<int>(i) + 1);
+  }
+  return found;
+}
+
+TEST_F(YearSheetTest, SaturdaysAreBlueWithTheOptionAndHolidaysRedOverThem) {
+  const struct {
+    bool showHolidays;
+    std::set<int> blue, red;
+  } kCases[] = {
+      // January 2022: 元日 on a Saturday, 成人の日 on the 10th.
+      {false, {1, 8, 15, 22, 29}, {2, 9, 16, 23, 30}},
+      {true, {8, 15, 22, 29}, {1, 2, 9, 10, 16, 23, 30}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.showHolidays);
+    RecordingPrinter sheet;
+    ScriptedPrintDialog sheetDialog(sheet.Log);
+    LoggingMessageBox sheetMessages(sheet.Log);
+    PrintYearSheet(sheetDialog, sheet, sheetMessages, 2022, {1, c.showHolidays, true});
+    printer_.Outputs = sheet.Outputs;
+    EXPECT_EQ(DaysOfColor(Block(1), kBlue), c.blue);
+    EXPECT_EQ(DaysOfColor(Block(1), kRed), c.red);
+  }
+}
+
 TEST_F(YearSheetTest, ACancelledDialogPrintsNothingAndSaysNothing) {
   dialog_.Cancel = true;
   EXPECT_NO_THROW(PrintSheet(2024, 1));
