@@ -34,6 +34,8 @@ void frmSovaki::CreateMenus() {
   mnuYokugetu = item(mnuCal, "mnuYokugetu", "翌月(&V)", Qt::CTRL | Qt::Key_F4);
   AddSeparator(mnuCal);
   mnuKongetu = item(mnuCal, "mnuKongetu", "今月(&B)", Qt::CTRL | Qt::Key_F5);
+  AddSeparator(mnuCal);
+  mnuSagasu = item(mnuCal, "mnuSagasu", "日を探す(&F)...", Qt::CTRL | Qt::Key_F);
 
   QMenu* mnuHyozi = menu(nullptr, "mnuHyozi", "表示(&V)");
   QMenu* mnuWeek = menu(mnuHyozi, "mnuWeek", "七曜(&W)");

@@ -56,6 +56,7 @@ void frmSovaki::ConnectCommands() {
   mnuQuit->Click = [this] { Quit(); };
   mnuPrintItem->Click = [this] { services_.PrintYear(state_.CurYear, state_); };
   mnuVerItem->Click = [this] { ShowAbout(); };
+  mnuSagasu->Click = [this] { ShowFindDays(); };
 }
 
 }  // namespace sovaki

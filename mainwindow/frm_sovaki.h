@@ -64,6 +64,8 @@ class frmSovaki final : public toolkit::Form {
   toolkit::MenuItem* mnuZengetu;
   toolkit::MenuItem* mnuYokugetu;
   toolkit::MenuItem* mnuKongetu;
+  // カレンダー > 日を探す (Sagasu): the days that fit chosen conditions.
+  toolkit::MenuItem* mnuSagasu;
   // 表示 > 七曜: weekday names hidden (Nasi), Japanese (Niti), English (Ei).
   toolkit::MenuItem* mnuNasi;
   toolkit::MenuItem* mnuNiti;
@@ -95,6 +97,9 @@ class frmSovaki final : public toolkit::Form {
   void NextYear();
   void PreviousYear();
   void UpdateNavigation();
+  // Shows the month of a date, or the nearest month of the range.
+  void GoToDate(const CivilDate& date);
+  void ShowFindDays();
   void ShowAbout();
   void Quit();
 

@@ -1,18 +1,21 @@
-// Stepping through months and years, the About box and Quit. The range
-// 1860-01..2099-12 is kept by disabling the commands at its ends, so the
-// commands compare nothing themselves.
+// Stepping through months and years, going to a date and to a found day,
+// the About box and Quit. The range 1860-01..2099-12 is kept by disabling
+// the commands at its ends, so the commands compare nothing themselves.
 #include <QApplication>
 
 #include "about/frm_sovaki_about.h"
 #include "calendar/calendar.h"
+#include "finder/find_days_dialog.h"
 #include "mainwindow/frm_sovaki.h"
 
 namespace sovaki {
 
-void frmSovaki::GoToThisMonth() {
-  const YearMonth today = ClampToTableRange(services_.Clock.Today());
-  state_.CurYear = today.Year;
-  state_.CurMonth = today.Month;
+void frmSovaki::GoToThisMonth() { GoToDate(services_.Clock.Today()); }
+
+void frmSovaki::GoToDate(const CivilDate& date) {
+  const YearMonth month = ClampToTableRange(date);
+  state_.CurYear = month.Year;
+  state_.CurMonth = month.Month;
   UpdateNavigation();
   ShowMonth();
 }
@@ -64,6 +67,11 @@ void frmSovaki::UpdateNavigation() {
   mnuZennen->SetEnabled(!firstYear);
   cmdZengetu->SetEnabled(!firstMonth);
   mnuZengetu->SetEnabled(!firstMonth);
+}
+
+void frmSovaki::ShowFindDays() {
+  FindDaysDialog dialog(this, services_.Clock.Today());
+  if (dialog.exec() == QDialog::Accepted && dialog.Chosen()) GoToDate(*dialog.Chosen());
 }
 
 void frmSovaki::ShowAbout() {

@@ -4,6 +4,7 @@
 # dependencies:
 #
 #   app/ ──> mainwindow/ ──> about/ ──> toolkit/ ──> ports/ ──> calendar/
+#              ├──> finder/ ──> calendar/, toolkit/, ports/
 #              └──> calendar/, toolkit/, ports/
 #   app/ ──> printing/ ──> calendar/, ports/
 #   app/ ──> platform/qt/, platform/windows/ ──> platform/, toolkit/, ports/
@@ -42,7 +43,8 @@ declare -A allowed=(
   [platform/windows]="platform ports"
   [about]="toolkit ports"
   [printing]="calendar ports"
-  [mainwindow]="about calendar toolkit ports"
+  [finder]="toolkit ports calendar"
+  [mainwindow]="about finder calendar toolkit ports"
   [app]="mainwindow about printing calendar toolkit ports platform platform/qt platform/windows"
   [cli]="calendar"
   [cli/pdf]="cli calendar printing ports platform/qt"
