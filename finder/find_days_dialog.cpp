@@ -21,12 +21,6 @@
 namespace sovaki {
 namespace {
 
-// By weekday 1 Sunday .. 7 Saturday, at weekday - 1: the box's text and the
-// name a screen reader reads.
-constexpr std::array<const char*, 7> kWeekdayTexts = {"日", "月", "火", "水", "木", "金", "土"};
-constexpr std::array<const char*, 7> kWeekdayNames = {"日曜日", "月曜日", "火曜日", "水曜日",
-                                                      "木曜日", "金曜日", "土曜日"};
-
 QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -90,9 +84,12 @@ QWidget* FindDaysDialog::CreateWeekdays() {
   auto* group = new QGroupBox(QStringLiteral("曜日・どれか(&W)"), this);
   auto* row = new QHBoxLayout(group);
   for (std::size_t k = 0; k < WeekdayBoxes.size(); ++k) {
-    auto* box = new QCheckBox(QString::fromUtf8(kWeekdayTexts[k]), group);
+    // Sunday first; WeekdayNames counts from Friday. A reader says 日曜日
+    // for the box's 日.
+    const QString weekday = Text(WeekdayNames[0][(k + 2) % 7]);
+    auto* box = new QCheckBox(weekday, group);
     box->setObjectName(QStringLiteral("Weekday_%1").arg(k + 1));
-    box->setAccessibleName(QString::fromUtf8(kWeekdayNames[k]));
+    box->setAccessibleName(weekday + QStringLiteral("曜日"));
     row->addWidget(box);
     WeekdayBoxes[k] = box;
     conditions_.push_back(box);

@@ -208,7 +208,9 @@ TEST_F(FindDaysDialogTest, EveryControlHasItsOwnName) {
   }
   // 6 labels, 7 weekdays and 祝日, 2 x 8 選日, 4 spin boxes, the list, 閉じる.
   EXPECT_EQ(controls, 6 + 8 + 16 + 4 + 1 + 1);
-  EXPECT_TRUE(names.contains("日曜日"));
+  EXPECT_EQ(dialog.WeekdayBoxes[0]->text().toStdString(), "日");
+  EXPECT_EQ(dialog.WeekdayBoxes[6]->text().toStdString(), "土");
+  EXPECT_EQ(dialog.WeekdayBoxes[6]->accessibleName().toStdString(), "土曜日");
   EXPECT_TRUE(names.contains("一粒万倍日に当たる"));
   EXPECT_TRUE(names.contains("一粒万倍日に当たらない"));
   EXPECT_TRUE(names.contains("開始の年"));
