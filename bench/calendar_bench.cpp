@@ -1,12 +1,13 @@
 // ComputeMonthGrid over all 2880 months of the table, reported per month.
-// Goal: at most 300 ns per month. The holidays of all years, and the
-// almanac notes of all days and of one month.
+// Goal: at most 300 ns per month. The holidays of all years, the almanac
+// notes of all days and of one month, and the day query over all 240 years.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
 #include "calendar/almanac.h"
 #include "calendar/calendar.h"
+#include "calendar/find_days.h"
 #include "calendar/holiday_rules.h"
 
 namespace {
@@ -75,5 +76,28 @@ void BM_AlmanacNotes_AllDaysOneByOne(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AlmanacNotes_AllDaysOneByOne)->Unit(benchmark::kMillisecond);
+
+// The days of a query over all 240 years, 1860-01..2099-12; goal: under
+// 50 ms. Argument 0: no condition (every day, 87,659 of them); 1: 大安 on
+// 土, 日 or 祝; 2: 一粒万倍日 and 天赦日 together, not on 仏滅.
+void BM_FindDays_AllYears(benchmark::State& state) {
+  sovaki::DayQuery query;
+  if (state.range(0) == 1) {
+    query.DayLabels[4] = true;
+    query.Weekdays[0] = query.Weekdays[6] = true;
+    query.Holidays = true;
+  } else if (state.range(0) == 2) {
+    for (int label = 0; label < 6; ++label) query.DayLabels[label] = label != 3;
+    query.MustHold = {sovaki::Senjitsu::Ichiryumanbai, sovaki::Senjitsu::Tensha};
+  }
+  std::size_t found = 0;
+  for (auto _ : state) {
+    std::vector<sovaki::CivilDate> days = sovaki::FindDays(query);
+    found = days.size();
+    benchmark::DoNotOptimize(days);
+  }
+  state.counters["days"] = static_cast<double>(found);
+}
+BENCHMARK(BM_FindDays_AllYears)->ArgName("query")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,7 +10,7 @@ build=${1:-build-release}
 bash scripts/install-deps.sh --test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSOVAKI_BUILD_TESTS=ON >/dev/null
 cmake --build "$build" --target sovaki time_to_window bare_qt_window sovaki_bench_window \
-  sovaki_bench_print sovaki_bench_calendar >/dev/null
+  sovaki_bench_print sovaki_bench_calendar sovaki_bench_finder >/dev/null
 
 # median_of BENCHMARK_BINARY FILTER [COUNTER]: the median over ten
 # repetitions of a Google Benchmark's time in nanoseconds, or of one of its
@@ -41,6 +41,9 @@ holidays=$(median_of "$build/bench/sovaki_bench_calendar" BM_ComputeHolidays_All
 almanac=$(median_of "$build/bench/sovaki_bench_calendar" 'BM_AlmanacNotes_AllDays$')
 almanac_days=$(median_of "$build/bench/sovaki_bench_calendar" BM_AlmanacNotes_AllDaysOneByOne)
 almanac_month=$(median_of "$build/bench/sovaki_bench_calendar" 'BM_AlmanacNotes_AllDays$' per_month)
+find_all=$(median_of "$build/bench/sovaki_bench_calendar" 'BM_FindDays_AllYears/query:0')
+find_daian=$(median_of "$build/bench/sovaki_bench_calendar" 'BM_FindDays_AllYears/query:1')
+find_dialog=$(median_of "$build/bench/sovaki_bench_finder" 'BM_FindDaysDialog_AllYears/condition:0')
 unset QT_QPA_PLATFORM
 resize=$(xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
   bash -c "$(declare -f median_of); median_of '$build/bench/sovaki_bench_window' BM_LayoutPassWithRepaint")
@@ -87,6 +90,10 @@ printf '| the almanac notes of every day 1860..2099, by month / day by day | %s 
   "$(ms "$almanac")" "$(ms "$almanac_days")"
 printf '| the almanac notes of one month | %s µs | | | | < 100 µs |\n' \
   "$(awk -v s="$almanac_month" 'BEGIN { printf "%.1f", s * 1e6 }')"
+printf '| the days found over 1860..2099, no condition / 大安 on 土, 日 or 祝 | %s / %s ms | | | | < 50 ms |\n' \
+  "$(ms "$find_all")" "$(ms "$find_daian")"
+printf '| 日を探す over 1860..2099: a condition changed to the list redrawn (offscreen) | %s ms | | | | < 50 ms |\n' \
+  "$(ms "$find_dialog")"
 
 # sovaki-cal beside cal and the window's start-up, as a table of its own.
 echo

@@ -48,12 +48,7 @@ MonthNotes NotesOfMonth(int year, int month) {
   const MonthEnds ends = detail::BuildMonthEnds(detail::EntryOf(y));
   detail::AlmanacDay day = detail::AlmanacDayOf(y, m, 1);
   for (int16_t d = 1; d <= result.DaysInMonth; ++d) {
-    if (d > 1) {
-      day.Day = d;
-      ++day.Days;
-      day.Kanshi = static_cast<int16_t>((day.Kanshi + 1) % 60);
-      day.Lunar = detail::StepLunarDate(day.Lunar, y, m, d, ends);
-    }
+    if (d > 1) detail::StepWithinMonth(day, ends);
     FillNotes(day, result.Days[static_cast<std::size_t>(d - 1)]);
   }
   return result;

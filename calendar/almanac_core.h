@@ -47,6 +47,9 @@ struct AlmanacDay {
 };
 
 AlmanacDay AlmanacDayOf(int16_t year, int16_t month, int16_t day);
+// The day after `day` in the same Gregorian month, stepped on from it rather
+// than taken apart anew; `ends` are those of the day's year.
+void StepWithinMonth(AlmanacDay& day, const MonthEnds& ends);
 // The same after checking the date: throws std::out_of_range, naming the
 // argument, for a year outside 1860..2099, a month outside 1..12 or a day
 // outside the month.

@@ -18,6 +18,13 @@ AlmanacDay AlmanacDayOf(int16_t year, int16_t month, int16_t day) {
   return facts;
 }
 
+void StepWithinMonth(AlmanacDay& day, const MonthEnds& ends) {
+  ++day.Day;
+  ++day.Days;
+  day.Kanshi = static_cast<int16_t>((day.Kanshi + 1) % 60);
+  day.Lunar = detail::StepLunarDate(day.Lunar, day.Year, day.Month, day.Day, ends);
+}
+
 AlmanacDay CheckedAlmanacDay(const CivilDate& date) {
   CheckYear(date.Year);
   CheckMonth(date.Month);

@@ -35,6 +35,7 @@ void frmSovaki::CreateMenus() {
   AddSeparator(mnuCal);
   mnuKongetu = item(mnuCal, "mnuKongetu", "今月(&B)", Qt::CTRL | Qt::Key_F5);
   AddSeparator(mnuCal);
+  mnuSagasu = item(mnuCal, "mnuSagasu", "日を探す(&F)...", Qt::CTRL | Qt::Key_F);
   mnuHiduke = item(mnuCal, "mnuHiduke", "日付を指定(&G)...", Qt::CTRL | Qt::Key_G);
 
   QMenu* mnuHyozi = menu(nullptr, "mnuHyozi", "表示(&V)");

@@ -45,7 +45,7 @@ void frmSovaki::ConnectCommands() {
   mnuZengetu->Click = cmdZengetu->Click;
   mnuYokunen->Click = cmdYokunen->Click;
   mnuZennen->Click = cmdZennen->Click;
-  mnuHiduke->Click = [this] { GoToDate(); };
+  mnuHiduke->Click = [this] { ShowGoToDate(); };
 
   mnuNasi->Click = [this] { SetWeekdayMode(0); };
   mnuNiti->Click = [this] { SetWeekdayMode(1); };
@@ -58,6 +58,7 @@ void frmSovaki::ConnectCommands() {
   mnuQuit->Click = [this] { Quit(); };
   mnuPrintItem->Click = [this] { services_.PrintYear(state_.CurYear, state_); };
   mnuVerItem->Click = [this] { ShowAbout(); };
+  mnuSagasu->Click = [this] { ShowFindDays(); };
 }
 
 }  // namespace sovaki

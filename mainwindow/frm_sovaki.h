@@ -64,6 +64,8 @@ class frmSovaki final : public toolkit::Form {
   toolkit::MenuItem* mnuZengetu;
   toolkit::MenuItem* mnuYokugetu;
   toolkit::MenuItem* mnuKongetu;
+  // カレンダー > 日を探す (Sagasu): the days that fit chosen conditions.
+  toolkit::MenuItem* mnuSagasu;
   // カレンダー > 日付を指定: go to a date or month typed in (Hiduke, 日付).
   toolkit::MenuItem* mnuHiduke;
   // 表示 > 七曜: weekday names hidden (Nasi), Japanese (Niti), English (Ei).
@@ -98,8 +100,12 @@ class frmSovaki final : public toolkit::Form {
   void PreviousMonth();
   void NextYear();
   void PreviousYear();
-  void GoToDate();
   void UpdateNavigation();
+  // Shows the month of a date, or the nearest month of the range.
+  void GoToDate(const CivilDate& date);
+  // The dialogs that lead to a date: one typed in, one found.
+  void ShowGoToDate();
+  void ShowFindDays();
   void ShowAbout();
   void Quit();
 

@@ -1,20 +1,23 @@
-// Stepping through months and years, going to a date typed in, the About
-// box and Quit. The range
-// 1860-01..2099-12 is kept by disabling the commands at its ends, so the
-// commands compare nothing themselves.
+// Stepping through months and years, going to a date typed in and to a found
+// day, the About box and Quit. The range 1860-01..2099-12 is kept by
+// disabling the commands at its ends, so the commands compare nothing
+// themselves.
 #include <QApplication>
 
 #include "about/frm_sovaki_about.h"
 #include "calendar/calendar.h"
+#include "finder/find_days_dialog.h"
 #include "gotodate/go_to_date_dialog.h"
 #include "mainwindow/frm_sovaki.h"
 
 namespace sovaki {
 
-void frmSovaki::GoToThisMonth() {
-  const YearMonth today = ClampToTableRange(services_.Clock.Today());
-  state_.CurYear = today.Year;
-  state_.CurMonth = today.Month;
+void frmSovaki::GoToThisMonth() { GoToDate(services_.Clock.Today()); }
+
+void frmSovaki::GoToDate(const CivilDate& date) {
+  const YearMonth month = ClampToTableRange(date);
+  state_.CurYear = month.Year;
+  state_.CurMonth = month.Month;
   UpdateNavigation();
   ShowMonth();
 }
@@ -53,14 +56,11 @@ void frmSovaki::PreviousYear() {
   ShowMonth();
 }
 
-void frmSovaki::GoToDate() {
-  const std::optional<DateEntry> entry = AskDateEntry(this);
-  if (!entry) return;
-  // The entry is read within 1860..2099, where every month can be shown.
-  state_.CurYear = static_cast<int16_t>(entry->Year);
-  state_.CurMonth = static_cast<int16_t>(entry->Month);
-  UpdateNavigation();
-  ShowMonth();
+void frmSovaki::ShowGoToDate() {
+  // An entry of a whole month has no day; the month is what is shown.
+  if (const std::optional<DateEntry> entry = AskDateEntry(this)) {
+    GoToDate({entry->Year, entry->Month, entry->Day > 0 ? entry->Day : 1});
+  }
 }
 
 void frmSovaki::UpdateNavigation() {
@@ -76,6 +76,11 @@ void frmSovaki::UpdateNavigation() {
   mnuZennen->SetEnabled(!firstYear);
   cmdZengetu->SetEnabled(!firstMonth);
   mnuZengetu->SetEnabled(!firstMonth);
+}
+
+void frmSovaki::ShowFindDays() {
+  FindDaysDialog dialog(this, services_.Clock.Today());
+  if (dialog.exec() == QDialog::Accepted && dialog.Chosen()) GoToDate(*dialog.Chosen());
 }
 
 void frmSovaki::ShowAbout() {

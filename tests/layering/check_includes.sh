@@ -4,8 +4,8 @@
 # dependencies:
 #
 #   app/ ──> mainwindow/ ──> about/ ──> toolkit/ ──> ports/ ──> calendar/
-#              ├──> calendar/, toolkit/, ports/
-#              └──> gotodate/ ──> toolkit/, ports/, calendar/
+#              ├──> finder/, gotodate/ ──> calendar/, toolkit/, ports/
+#              └──> calendar/, toolkit/, ports/
 #   app/ ──> printing/ ──> calendar/, ports/
 #   app/ ──> platform/qt/, platform/windows/ ──> platform/, toolkit/, ports/
 #   cli/ ──> calendar/;  cli/pdf/ ──> cli/, printing/, platform/qt/, ports/
@@ -43,8 +43,9 @@ declare -A allowed=(
   [platform/windows]="platform ports"
   [about]="toolkit ports"
   [printing]="calendar ports"
+  [finder]="toolkit ports calendar"
   [gotodate]="toolkit ports calendar"
-  [mainwindow]="about gotodate calendar toolkit ports"
+  [mainwindow]="about finder gotodate calendar toolkit ports"
   [app]="mainwindow about printing calendar toolkit ports platform platform/qt platform/windows"
   [cli]="calendar"
   [cli/pdf]="cli calendar printing ports platform/qt"

@@ -329,6 +329,7 @@ TEST_F(StartUpTest, MenuBarAsCreated) {
       {w.mnuZengetu, "前月(&C)", QKeySequence("Ctrl+F3")},
       {w.mnuYokugetu, "翌月(&V)", QKeySequence("Ctrl+F4")},
       {w.mnuKongetu, "今月(&B)", QKeySequence("Ctrl+F5")},
+      {w.mnuSagasu, "日を探す(&F)...", QKeySequence("Ctrl+F")},
       {w.mnuHiduke, "日付を指定(&G)...", QKeySequence("Ctrl+G")},
       {w.mnuNasi, "非表示(&N)", QKeySequence("Ctrl+N")},
       {w.mnuNiti, "日本語(&J)", QKeySequence("Ctrl+J")},
