@@ -10,9 +10,12 @@
 namespace sovaki {
 
 void frmSovaki::GoToThisMonth() {
-  const YearMonth today = ClampToTableRange(services_.Clock.Today());
+  const CivilDate date = services_.Clock.Today();
+  const YearMonth today = ClampToTableRange(date);
   state_.CurYear = today.Year;
   state_.CurMonth = today.Month;
+  // The day grid's focus goes to today.
+  focusDay_ = date.Day;
   UpdateNavigation();
   ShowMonth();
 }

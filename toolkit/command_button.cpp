@@ -1,8 +1,10 @@
 #include "toolkit/command_button.h"
 
+#include <QAccessible>
 #include <QShortcut>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
 
 namespace sovaki::toolkit {
 
@@ -20,7 +22,15 @@ CommandButton::CommandButton(QWidget* parent, const std::string& caption, const 
 void CommandButton::SetToolTipText(const std::string& text) {
   const QString tip = QString::fromStdString(text);
   setToolTip(tip);
-  setAccessibleName(tip);
+  const QString caption = this->text();
+  if (std::none_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); })) {
+    setAccessibleName(tip);
+  } else if (QAccessible::isActive()) {
+    // Named by its caption, the button is described by its tooltip: a
+    // reader on the button hears the new one.
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void CommandButton::AddKey(const QKeySequence& key) {

@@ -1,7 +1,8 @@
 // What screen readers are told about our controls: labels as static text
-// named by their current caption, with their place on screen; buttons named
-// by their tooltip, or by their caption without the access-key mark; a form
-// as a dialog once it is one.
+// named by their current caption, with their place on screen; buttons with a
+// symbol named by their tooltip, the others by their caption without the
+// access-key mark and described by their tooltip; a form as a dialog once it
+// is one.
 #include "toolkit/accessibility.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,7 @@ TEST_F(AccessibilityTest, LabelDescriptionIsItsOwnTextOrElseItsTooltip) {
   EXPECT_EQ(iface->text(QAccessible::Description), "2026年12月20日 日曜日");
 }
 
-TEST_F(AccessibilityTest, ButtonIsNamedByItsTooltipElseByItsCaption) {
+TEST_F(AccessibilityTest, SymbolButtonIsNamedByItsTooltipElseByItsCaption) {
   const ports::Font face{"Arial", 9, false, false};
   const struct {
     const char* caption;
@@ -68,7 +69,7 @@ TEST_F(AccessibilityTest, ButtonIsNamedByItsTooltipElseByItsCaption) {
     const char* name;
   } kCases[] = {
       {"▲", "前年", "前年"},
-      {"七曜", "日本語表示", "日本語表示"},
+      {"七曜", "日本語表示", "七曜"},
       {"OK", "", "OK"},
       {"システム情報(&S)...", "", "システム情報(S)..."},
   };
@@ -84,13 +85,14 @@ TEST_F(AccessibilityTest, ButtonIsNamedByItsTooltipElseByItsCaption) {
   }
 }
 
-TEST_F(AccessibilityTest, CyclingTooltipRenamesTheButton) {
+TEST_F(AccessibilityTest, CyclingTooltipRedescribesTheButton) {
   auto* button = new CommandButton(form_.Client(), "七曜", {"Arial", 9, false, false});
   QAccessibleInterface* iface = Accessible(button);
   ASSERT_NE(iface, nullptr);
   for (const char* tip : {"日本語表示", "英語表示", "非表示", "日本語表示"}) {
     button->SetToolTipText(tip);
-    EXPECT_EQ(iface->text(QAccessible::Name), tip);
+    EXPECT_EQ(iface->text(QAccessible::Name), "七曜");
+    EXPECT_EQ(iface->text(QAccessible::Description), tip);
   }
 }
 
