@@ -68,6 +68,12 @@ void frmSovaki::ShowMonthInDayGrid(const MonthGrid& grid) {
   if (otherMonth) {
     monthToName_ = true;
     grdHi->Renew();
+    // Outside the grid no focused object changes with the month (and the
+    // changes of names and descriptions Qt 6.4 reports, Orca 43 cannot
+    // read): the new month is said as a notice.
+    if (!grdHi->hasFocus() && isVisible()) {
+      Announce(std::to_string(grid.Year) + "年" + std::to_string(grid.Month) + "月");
+    }
   } else if (grdHi->hasFocus()) {
     // The layout may have moved the frame.
     grdHi->update();

@@ -1,7 +1,6 @@
 // The one writer of the month into the window: captions and text colours,
 // then the texts and the mark of describe_days_and_frame_today.cpp and the
 // day grid's focus.
-#include <QString>
 #include <string>
 
 #include "calendar/view_options.h"
@@ -18,10 +17,10 @@ void frmSovaki::ShowMonth() {
   lblNen->SetAccessibleName(year + "年");
   lblGetu->SetAccessibleName(month + "月");
   // A reader on a month button hears the month its press brought.
-  const QString shown = QString::fromStdString(year + "年" + month + "月");
+  const std::string shown = year + "年" + month + "月";
   for (toolkit::CommandButton* button :
        {cmdKongetu, cmdZennen, cmdZengetu, cmdYokunen, cmdYokugetu}) {
-    button->setAccessibleDescription(shown);
+    button->SetAccessibleDescription(shown);
   }
 
   const MonthGrid grid = ComputeMonthGrid(state_.CurYear, state_.CurMonth, state_);

@@ -1,6 +1,5 @@
 #include "toolkit/command_button.h"
 
-#include <QAccessible>
 #include <QShortcut>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -25,12 +24,13 @@ void CommandButton::SetToolTipText(const std::string& text) {
   const QString caption = this->text();
   if (std::none_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); })) {
     setAccessibleName(tip);
-  } else if (QAccessible::isActive()) {
-    // Named by its caption, the button is described by its tooltip: a
-    // reader on the button hears the new one.
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
   }
+}
+
+void CommandButton::SetAccessibleDescription(const std::string& text) {
+  const QString description = QString::fromStdString(text);
+  if (accessibleDescription() == description) return;
+  setAccessibleDescription(description);
 }
 
 void CommandButton::AddKey(const QKeySequence& key) {

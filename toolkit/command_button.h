@@ -30,6 +30,10 @@ class CommandButton final : public QPushButton, public Control {
   // caption of words is named by its caption and described by the tooltip.
   void SetToolTipText(const std::string& text);
 
+  // A longer text screen readers read after the name when the focus comes
+  // to the button.
+  void SetAccessibleDescription(const std::string& text);
+
   // A further key that presses the button wherever the focus is in its
   // window; like a click, it does nothing while the button is disabled.
   void AddKey(const QKeySequence& key);
