@@ -25,7 +25,7 @@ spoken=$out/spoken.txt
 export HOME=$out/home XDG_CONFIG_HOME=$out/config XDG_DATA_HOME=$out/data \
   XDG_RUNTIME_DIR=$out/runtime
 mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$XDG_DATA_HOME" "$out/speech-log"
-mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 : >"$spoken"
 printf 'pcm.!default { type null }\n' >"$HOME/.asoundrc"
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
