@@ -1,12 +1,14 @@
 #include "toolkit/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QWidget>
 
 #include "toolkit/cell_grid.h"
 #include "toolkit/cell_grid_accessible.h"
 #include "toolkit/form.h"
 #include "toolkit/label.h"
+#include "toolkit/menu_item_accessible.h"
 #include "toolkit/notice.h"
 
 namespace sovaki::toolkit {
@@ -61,6 +63,9 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
   }
   if (className == QLatin1String(Form::staticMetaObject.className())) {
     return new FormAccessible(static_cast<Form*>(object));
+  }
+  if (className == QLatin1String(QAction::staticMetaObject.className())) {
+    return NewMenuItemAccessible(static_cast<QAction*>(object));
   }
   if (className == QLatin1String(Notice::staticMetaObject.className())) {
     return new NoticeAccessible(static_cast<Notice*>(object));

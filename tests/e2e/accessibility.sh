@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What a screen reader reads of the real program through a real AT-SPI bus:
 # the year and month as said (their hover texts tell them apart), the headings, the whole text of a known day
-# (today's says so), the day grid as a table headed by the day labels with a
+# (today's says so), the menus without their access-key marks and the
+# weekday modes as radio items, the day grid as a table headed by the day labels with a
 # focusable cell for each day, the buttons by what they do, a step with Ctrl+F4, and
 # the About box as a dialog with its platform line whole. Leaves a dump of
 # the main window's tree.
@@ -51,7 +52,9 @@ expect_lines "$out/start.txt" \
   "described 19: 2026年12月19日 土曜日 先負 旧暦11月11日" \
   "table 先勝 友引 先負 仏滅 大安 赤口" "cell 1日 火曜日 友引 旧暦10月23日" \
   "cell 2026年12月20日 日曜日 仏滅 旧暦11月12日 今日" \
-  "button 今月" "button 前年" "button 前月" "button 翌年" "button 翌月" "button 七曜"
+  "button 今月" "button 前年" "button 前月" "button 翌年" "button 翌月" "button 七曜" \
+  "menu ファイル" "menu 印刷..." "menu 七曜" "radio 非表示" "radio 日本語" "radio 英語" \
+  "menu 祝日を表示"
 [ "$(grep -c '^label' "$out/start.txt")" = 92 ] || fail "the main window does not show 92 labels"
 [ "$(grep -c '^cell' "$out/start.txt")" = 31 ] || fail "the day grid has not 31 focusable days"
 [ "$(grep -c '^described.*今日' "$out/start.txt")" = 1 ] || fail "not exactly one day is today"

@@ -10,6 +10,8 @@ screen reader does.
       button NAME                    for each push button
       table HEADER...                for each table, with its column headers
       cell NAME                      for each focusable table cell
+      menu NAME                      for each menu item
+      radio NAME                     for each radio item of a menu
 """
 import sys
 import time
@@ -58,6 +60,11 @@ def main():
                 print(f"described {node.name}: {node.description}")
         elif role == pyatspi.ROLE_PUSH_BUTTON:
             print(f"button {node.name}")
+        elif role == pyatspi.ROLE_MENU_ITEM:
+            print(f"menu {node.name}")
+        elif role == pyatspi.ROLE_RADIO_BUTTON \
+                and node.parent.getRole() == pyatspi.ROLE_POPUP_MENU:
+            print(f"radio {node.name}")
         elif role == pyatspi.ROLE_TABLE:
             table = node.queryTable()
             headers = [table.getColumnHeader(c).name for c in range(table.nColumns)]
