@@ -66,13 +66,16 @@ void frmSovaki::ShowMonthInDayGrid(const MonthGrid& grid) {
   focusDay_ = std::min<int>(focusDay_, grid.DaysInMonth);
   MarkFocusedDay();
   if (otherMonth) {
+    const std::string month = std::to_string(grid.Year) + "年" + std::to_string(grid.Month) + "月";
+    // Entering the grid, a reader says the month before the rows it reads.
+    grdHi->SetTableName(month);
     monthToName_ = true;
     grdHi->Renew();
     // Outside the grid no focused object changes with the month (and the
     // changes of names and descriptions Qt 6.4 reports, Orca 43 cannot
     // read): the new month is said as a notice.
     if (!grdHi->hasFocus() && isVisible()) {
-      Announce(std::to_string(grid.Year) + "年" + std::to_string(grid.Month) + "月");
+      Announce(month);
     }
   } else if (grdHi->hasFocus()) {
     // The layout may have moved the frame.

@@ -28,6 +28,11 @@ class CellGrid final : public QWidget, public Control {
   int Rows() const { return rows_; }
   int Columns() const { return columns_; }
 
+  // What a screen reader says of the table as the focus enters it; kept
+  // without telling readers, which hear it on entering.
+  void SetTableName(const std::string& name) { tableName_ = name; }
+  const std::string& TableName() const { return tableName_; }
+
   void SetColumnHeader(int column, const std::string& name);
   const std::string& ColumnHeader(int column) const { return headers_[column]; }
 
@@ -70,6 +75,7 @@ class CellGrid final : public QWidget, public Control {
 
   int rows_;
   int columns_;
+  std::string tableName_;
   std::vector<std::string> headers_;
   int current_ = -1;
   unsigned generation_ = 0;

@@ -120,6 +120,11 @@ class CellGridAccessible final : public QAccessibleWidget, public QAccessibleTab
     return QAccessibleWidget::interface_cast(type);
   }
 
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return QString::fromStdString(Grid().TableName());
+    return QAccessibleWidget::text(t);
+  }
+
   int childCount() const override { return columnCount() + Grid().Rows() * columnCount(); }
   QAccessibleInterface* child(int index) const override {
     if (index < 0 || index >= childCount()) return nullptr;

@@ -93,8 +93,9 @@ start_sovaki faketime "2026-12-20 12:00:00" "$bin"
 # The window's first focus: the first button, which tells the month shown.
 hear "今月" 20
 
-# Back from the first button into the day grid: today, with its month.
-press shift+Tab "2026年12月20日 日曜日 仏滅 旧暦11月12日 今日"
+# Back from the first button into the day grid: the month, and today with
+# its month.
+press shift+Tab "2026年12月." "2026年12月20日 日曜日 仏滅 旧暦11月12日 今日"
 press Right "21日 月曜日 大安 旧暦11月13日"
 press Left "20日 日曜日 仏滅 旧暦11月12日 今日"
 press Down "26日 土曜日 仏滅 旧暦11月18日"

@@ -203,6 +203,7 @@ TEST_F(DayGridTest, GridIsATableOfDaysHeadedByTheDayLabels) {
   QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Window().grdHi);
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->role(), QAccessible::Table);
+  EXPECT_EQ(table->text(QAccessible::Name).toStdString(), "2026年12月");
   QAccessibleTableInterface* t = table->tableInterface();
   ASSERT_NE(t, nullptr);
   for (int c = 0; c < 6; ++c) EXPECT_EQ(t->columnDescription(c).toStdString(), DayLabelNames[c]);
