@@ -87,6 +87,9 @@ void frmSovaki::ArrangeControlsPass() {
     weekday.SetTop(static_cast<float>(m.WeekdayNameTop(row)));
     weekday.SetFontSize(m.WeekdayNameFontSize);
   }
+
+  // The focus layer covers the inner area; its frame follows the cells.
+  grdHi->SetBounds(0, 0, static_cast<float>(m.InnerWidth), static_cast<float>(m.InnerHeight));
 }
 
 }  // namespace sovaki

@@ -1,7 +1,8 @@
 // The controls of the main window as created. Creation order is stacking
 // order: the day cells and headings first, today's frame over them, the
 // green band above them, the white year and month on the band, and the
-// buttons over everything.
+// buttons over everything; the day grid's focus layer, which draws only its
+// focus frame, over the cells.
 #include <QString>
 #include <string>
 
@@ -89,6 +90,10 @@ void frmSovaki::CreateControls() {
   cmdYokugetu->SetToolTipText("翌月");
   cmdSitiyo = toolkit::NewButton(client, "cmdSitiyo", "七曜", kSmallButtonFace, 3210, 0, 600, 600);
   cmdSitiyo->SetToolTipText("日本語表示");
+
+  // Last, so that Tab reaches it after the buttons; it covers no button.
+  grdHi = new toolkit::CellGrid(client, 7, 6);
+  grdHi->setObjectName("grdHi");
 }
 
 }  // namespace sovaki

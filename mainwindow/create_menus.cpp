@@ -43,6 +43,7 @@ void frmSovaki::CreateMenus() {
   mnuNasi = item(mnuWeek, "mnuNasi", "非表示(&N)", Qt::CTRL | Qt::Key_N);
   mnuNiti = item(mnuWeek, "mnuNiti", "日本語(&J)", Qt::CTRL | Qt::Key_J);
   mnuEi = item(mnuWeek, "mnuEi", "英語(&E)", Qt::CTRL | Qt::Key_E);
+  for (toolkit::MenuItem* mode : {mnuNasi, mnuNiti, mnuEi}) mode->SetRadio();
   mnuNasi->SetChecked(true);
   mnuNiti->SetChecked(false);
   mnuEi->SetChecked(false);

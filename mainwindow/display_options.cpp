@@ -51,6 +51,8 @@ void frmSovaki::SetShowHolidays(bool show) {
   state_.ShowHolidays = show;
   // Only colours change, so the layout stays as it is.
   ShowMonth();
+  // Its shortcut changes nothing a reader follows: say what it did.
+  Announce(show ? "祝日を表示 オン" : "祝日を表示 オフ");
 }
 
 void frmSovaki::SetSaturdayBlue(bool blue) {

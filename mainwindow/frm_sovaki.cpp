@@ -14,6 +14,7 @@ frmSovaki::frmSovaki(const MainWindowServices& services) : services_(services) {
   CreateMenus();
   ConnectCommands();
   ConnectKeys();
+  ConnectDayGrid();
   // Today's cell changes at midnight without any command.
   (new toolkit::DateWatch(services_.Clock, this))->Changed = [this] {
     DescribeDaysAndFrameToday();

@@ -10,6 +10,7 @@
 #include "calendar/calendar.h"
 #include "mainwindow/calendar_state.h"
 #include "mainwindow/main_window_services.h"
+#include "toolkit/cell_grid.h"
 #include "toolkit/command_button.h"
 #include "toolkit/form.h"
 #include "toolkit/label.h"
@@ -53,6 +54,10 @@ class frmSovaki final : public toolkit::Form {
   // 今日 (Kyo): the frame round today's number and its weekday name, shown
   // while today's month is.
   toolkit::Outline* shpKyo;
+  // 日 as one: the layer over the day cells that takes the keyboard focus,
+  // one Tab stop after the buttons, marks the focused day and presents the
+  // month to screen readers as a table of day cells.
+  toolkit::CellGrid* grdHi;
 
   // ファイル: print this year's sheet, the About box, quit.
   toolkit::MenuItem* mnuPrintItem;
@@ -120,6 +125,13 @@ class frmSovaki final : public toolkit::Form {
   // of its texts.
   void PlaceTodayFrame();
 
+  // The focused day of the grid.
+  void ConnectDayGrid();
+  // After ShowMonth's texts: the focus on the same day of the month.
+  void ShowMonthInDayGrid(const MonthGrid& grid);
+  void MarkFocusedDay();
+  void StepFocusedDay(toolkit::CellGrid::Step step);
+
   // Layout.
   void ArrangeControls();
   void ArrangeControlsPass();
@@ -136,6 +148,12 @@ class frmSovaki final : public toolkit::Form {
   CalendarState state_;
   // The cell that shows today, while today's month is shown.
   std::optional<std::size_t> todayCell_;
+  // The month the day grid shows, the focused day of it (1..31), and
+  // whether a reader is yet to hear the year and month with the next day
+  // it reads (after a change of month, and on entering the grid).
+  MonthGrid shownGrid_;
+  int focusDay_ = 1;
+  bool monthToName_ = true;
 };
 
 }  // namespace sovaki

@@ -18,6 +18,9 @@ void frmSovaki::GoToDate(const CivilDate& date) {
   const YearMonth month = ClampToTableRange(date);
   state_.CurYear = month.Year;
   state_.CurMonth = month.Month;
+  // The day grid's focus goes to the date's day (both ends of the range are
+  // months of 31 days).
+  focusDay_ = date.Day;
   UpdateNavigation();
   ShowMonth();
 }
@@ -80,7 +83,11 @@ void frmSovaki::UpdateNavigation() {
 
 void frmSovaki::ShowFindDays() {
   FindDaysDialog dialog(this, services_.Clock.Today());
-  if (dialog.exec() == QDialog::Accepted && dialog.Chosen()) GoToDate(*dialog.Chosen());
+  if (dialog.exec() == QDialog::Accepted && dialog.Chosen()) {
+    GoToDate(*dialog.Chosen());
+    // The day found is where the keyboard and a screen reader go on from.
+    grdHi->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void frmSovaki::ShowAbout() {

@@ -26,8 +26,9 @@ test_packages=(
   g++-mingw-w64-x86-64
   # end-to-end tests: a real X server, input, PDF and image checks
   xvfb xauth xdotool x11-utils poppler-utils imagemagick dbus-x11
-  # the accessibility tree read as a screen reader reads it
-  at-spi2-core python3-pyatspi
+  # the accessibility tree read as a screen reader reads it, and a real
+  # screen reader whose speech the generic module writes to a file
+  at-spi2-core python3-pyatspi orca speech-dispatcher
   # start-up benchmark: its X client and the calendars it is measured beside
   libx11-dev gsimplecal zenity
   # a system clock outside the calendar's years

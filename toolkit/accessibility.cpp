@@ -1,10 +1,15 @@
 #include "toolkit/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QWidget>
 
+#include "toolkit/cell_grid.h"
+#include "toolkit/cell_grid_accessible.h"
 #include "toolkit/form.h"
 #include "toolkit/label.h"
+#include "toolkit/menu_item_accessible.h"
+#include "toolkit/notice.h"
 
 namespace sovaki::toolkit {
 namespace {
@@ -40,12 +45,33 @@ class FormAccessible final : public QAccessibleWidget {
   }
 };
 
+// Named by its message, which readers speak as it shows.
+class NoticeAccessible final : public QAccessibleWidget {
+ public:
+  explicit NoticeAccessible(Notice* notice)
+      : QAccessibleWidget(notice, QAccessible::Notification) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return static_cast<const Notice*>(widget())->Text();
+    return QAccessibleWidget::text(t);
+  }
+};
+
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
   if (className == QLatin1String(Label::staticMetaObject.className())) {
     return new LabelAccessible(static_cast<Label*>(object));
   }
   if (className == QLatin1String(Form::staticMetaObject.className())) {
     return new FormAccessible(static_cast<Form*>(object));
+  }
+  if (className == QLatin1String(QAction::staticMetaObject.className())) {
+    return NewMenuItemAccessible(static_cast<QAction*>(object));
+  }
+  if (className == QLatin1String(Notice::staticMetaObject.className())) {
+    return new NoticeAccessible(static_cast<Notice*>(object));
+  }
+  if (className == QLatin1String(CellGrid::staticMetaObject.className())) {
+    return NewCellGridAccessible(static_cast<CellGrid*>(object));
   }
   return nullptr;
 }

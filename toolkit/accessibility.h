@@ -6,7 +6,8 @@
 
 namespace sovaki::toolkit {
 
-// Installs the interfaces for Label and Form once; every constructor of
+// Installs the interfaces for Label, Form, CellGrid, Notice and menu items
+// (QAction) once; every constructor of
 // those controls calls it, so no caller has to remember it.
 void InstallAccessibleInterfaces();
 

@@ -3,6 +3,7 @@
 #include <QShortcut>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
 
 namespace sovaki::toolkit {
 
@@ -20,7 +21,16 @@ CommandButton::CommandButton(QWidget* parent, const std::string& caption, const 
 void CommandButton::SetToolTipText(const std::string& text) {
   const QString tip = QString::fromStdString(text);
   setToolTip(tip);
-  setAccessibleName(tip);
+  const QString caption = this->text();
+  if (std::none_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); })) {
+    setAccessibleName(tip);
+  }
+}
+
+void CommandButton::SetAccessibleDescription(const std::string& text) {
+  const QString description = QString::fromStdString(text);
+  if (accessibleDescription() == description) return;
+  setAccessibleDescription(description);
 }
 
 void CommandButton::AddKey(const QKeySequence& key) {

@@ -25,9 +25,14 @@ class CommandButton final : public QPushButton, public Control {
   void SetEnabled(bool enabled) { setEnabled(enabled); }
 
   std::string ToolTipText() const { return toolTip().toStdString(); }
-  // A button with a tooltip shows a symbol, and the tooltip says what it
-  // does: it is also the name screen readers read.
+  // A button whose caption is a symbol (no letters) is named to screen
+  // readers by its tooltip, which says what it does; a button with a
+  // caption of words is named by its caption and described by the tooltip.
   void SetToolTipText(const std::string& text);
+
+  // A longer text screen readers read after the name when the focus comes
+  // to the button.
+  void SetAccessibleDescription(const std::string& text);
 
   // A further key that presses the button wherever the focus is in its
   // window; like a click, it does nothing while the button is disabled.

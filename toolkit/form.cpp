@@ -1,5 +1,6 @@
 #include "toolkit/form.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QEventLoop>
 #include <QMenu>
@@ -12,6 +13,7 @@
 
 #include "ports/error.h"
 #include "toolkit/accessibility.h"
+#include "toolkit/notice.h"
 #include "toolkit/qt_color.h"
 #include "toolkit/twips.h"
 
@@ -170,6 +172,12 @@ MenuItem& Form::AddItem(QMenu* menu, const std::string& caption, const QKeySeque
 }
 
 void Form::AddSeparator(QMenu* menu) { menu->addSeparator(); }
+
+void Form::Announce(const std::string& message) {
+  if (!QAccessible::isActive()) return;
+  if (notice_ == nullptr) notice_ = new Notice(client_);
+  notice_->Say(QString::fromStdString(message));
+}
 
 void Form::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);

@@ -16,6 +16,10 @@ class QEventLoop;
 class QMenu;
 
 namespace sovaki::toolkit {
+class Notice;
+}
+
+namespace sovaki::toolkit {
 
 class Form : public QMainWindow {
   Q_OBJECT
@@ -58,6 +62,10 @@ class Form : public QMainWindow {
   MenuItem& AddItem(QMenu* menu, const std::string& caption, const QKeySequence& shortcut = {});
   void AddSeparator(QMenu* menu);
 
+  // Tells screen readers a short message that nothing shows, such as the
+  // new state of an option changed by its shortcut.
+  void Announce(const std::string& message);
+
  protected:
   virtual void Initialize() {}
   virtual void Load() {}
@@ -79,6 +87,8 @@ class Form : public QMainWindow {
   void RequireSizable() const;
 
   QWidget* client_;
+  // Made at the first message.
+  Notice* notice_ = nullptr;
   uint32_t backColor_ = 0x00FFFFFF;
   bool loaded_ = false;
   bool fixedBorder_ = false;

@@ -1,5 +1,7 @@
 #include "toolkit/menu_item.h"
 
+#include <QVariant>
+
 namespace sovaki::toolkit {
 
 MenuItem::MenuItem(QAction& action) : QObject(&action), action_(action) {
@@ -9,6 +11,14 @@ MenuItem::MenuItem(QAction& action) : QObject(&action), action_(action) {
     if (Click) Click();
   });
 }
+
+namespace {
+constexpr char kRadioProperty[] = "sovakiRadio";
+}
+
+void MenuItem::SetRadio() { action_.setProperty(kRadioProperty, true); }
+
+bool MenuItem::IsRadio(const QAction& action) { return action.property(kRadioProperty).toBool(); }
 
 void MenuItem::SetChecked(bool checked) {
   action_.setCheckable(true);

@@ -20,6 +20,12 @@ class MenuItem final : public QObject {
   bool Enabled() const { return action_.isEnabled(); }
   void SetEnabled(bool enabled) { action_.setEnabled(enabled); }
 
+  // One of a set of items of which one is checked (the 七曜 modes):
+  // screen readers take it as a radio button; the menu draws its check
+  // mark as for any checked item.
+  void SetRadio();
+  static bool IsRadio(const QAction& action);
+
   QAction& Action() { return action_; }
 
  private:

@@ -69,7 +69,12 @@ for _ in $(seq 1 50); do
 done
 xdotool search --onlyvisible --name '^日を探す$' >/dev/null 2>&1 && fail "Enter left the dialog open"
 focus_sovaki
+screenshot "$out/focused.png"
+# The day chosen has the focus, and its frame; Shift+Tab takes the focus to
+# the last button, where it stays while the month is stepped to by the keys.
+send_keys shift+Tab
 screenshot "$out/chosen.png"
+[ "$(differing_pixels "$out/focused.png" "$out/chosen.png")" != 0 ] || fail "no day was focused"
 send_keys ctrl+F5 ctrl+F4
 screenshot "$out/stepped.png"
 [ "$(differing_pixels "$out/chosen.png" "$out/stepped.png")" = 0 ] ||

@@ -8,6 +8,10 @@ screen reader does.
       label NAME                     for each label of the main window
       described NAME: DESCRIPTION    for each label with a description
       button NAME                    for each push button
+      table HEADER...                for each table, with its column headers
+      cell NAME                      for each focusable table cell
+      menu NAME                      for each menu item
+      radio NAME                     for each radio item of a menu
 """
 import sys
 import time
@@ -56,6 +60,18 @@ def main():
                 print(f"described {node.name}: {node.description}")
         elif role == pyatspi.ROLE_PUSH_BUTTON:
             print(f"button {node.name}")
+        elif role == pyatspi.ROLE_MENU_ITEM:
+            print(f"menu {node.name}")
+        elif role == pyatspi.ROLE_RADIO_BUTTON \
+                and node.parent.getRole() == pyatspi.ROLE_POPUP_MENU:
+            print(f"radio {node.name}")
+        elif role == pyatspi.ROLE_TABLE:
+            table = node.queryTable()
+            headers = [table.getColumnHeader(c).name for c in range(table.nColumns)]
+            print("table " + " ".join(headers))
+        elif role == pyatspi.ROLE_TABLE_CELL \
+                and node.getState().contains(pyatspi.STATE_FOCUSABLE):
+            print(f"cell {node.name}")
 
 
 if __name__ == "__main__":

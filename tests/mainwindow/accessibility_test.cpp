@@ -1,7 +1,9 @@
 // What a screen reader reads of the main window and the About box: every
-// label as static text named by its caption, the whole day on each number
-// cell (today's saying so), the buttons by what they do, and the About box
-// as a dialog with its buttons named by their captions.
+// label as static text named by its caption (the year and month as said:
+// "2026年", "12月"), the whole day on each number cell (today's saying so),
+// the buttons by what they do and the month buttons described by the month
+// shown, and the About box as a dialog with its buttons named by their
+// captions.
 #include <QAccessible>
 #include <QApplication>
 #include <QSysInfo>
@@ -48,12 +50,15 @@ TEST_F(AccessibilityTest, EveryLabelReadsItsCaptionAndEveryDayItsWholeText) {
   for (std::size_t step = 0; step < kSteps.size(); ++step) {
     SCOPED_TRACE(step);
     kSteps[step]();
+    const CalendarState& s = w.State();
     for (toolkit::Label* label : AllLabels(w)) {
       ASSERT_NE(Accessible(label), nullptr);
       EXPECT_EQ(Accessible(label)->role(), QAccessible::StaticText);
+      if (label == w.lblNen || label == w.lblGetu) continue;
       EXPECT_EQ(NameOf(label), label->Caption());
     }
-    const CalendarState& s = w.State();
+    EXPECT_EQ(NameOf(w.lblNen), std::to_string(s.CurYear) + "年");
+    EXPECT_EQ(NameOf(w.lblGetu), std::to_string(s.CurMonth) + "月");
     const MonthGrid grid = ComputeMonthGrid(s.CurYear, s.CurMonth, s.WeekdayMode);
     const MonthNotes notes = NotesOfMonth(s.CurYear, s.CurMonth);
     const bool todaysMonth = s.CurYear == 2026 && s.CurMonth == 12;
@@ -69,7 +74,7 @@ TEST_F(AccessibilityTest, EveryLabelReadsItsCaptionAndEveryDayItsWholeText) {
           << c;
     }
   }
-  EXPECT_EQ(NameOf(w.lblGetu), "12");
+  EXPECT_EQ(NameOf(w.lblGetu), "12月");
   EXPECT_EQ(DescriptionOf(w.lblHN[21]),
             "今日 2026年12月20日 令和8年12月20日 日曜日 仏滅 旧暦11月12日 戊辰");
 }
@@ -80,20 +85,30 @@ TEST_F(AccessibilityTest, ButtonsAreNamedByWhatTheyDo) {
   const struct {
     toolkit::CommandButton* button;
     const char* name;
-  } kButtons[] = {{w.cmdKongetu, "今月"}, {w.cmdZennen, "前年"},   {w.cmdZengetu, "前月"},
-                  {w.cmdYokunen, "翌年"}, {w.cmdYokugetu, "翌月"}, {w.cmdSitiyo, "日本語表示"}};
-  for (const auto& b : kButtons) {
-    EXPECT_EQ(Accessible(b.button)->role(), QAccessible::Button);
-    EXPECT_EQ(NameOf(b.button), b.name);
-    EXPECT_EQ(DescriptionOf(b.button), b.name);
+  } kButtons[] = {{w.cmdKongetu, "今月"},
+                  {w.cmdZennen, "前年"},
+                  {w.cmdZengetu, "前月"},
+                  {w.cmdYokunen, "翌年"},
+                  {w.cmdYokugetu, "翌月"}};
+  for (const char* month : {"2026年12月", "2027年1月"}) {
+    for (const auto& b : kButtons) {
+      EXPECT_EQ(Accessible(b.button)->role(), QAccessible::Button);
+      EXPECT_EQ(NameOf(b.button), b.name);
+      // What a press brought, heard on the button pressed.
+      EXPECT_EQ(DescriptionOf(b.button), month);
+    }
+    w.cmdYokugetu->click();
   }
-  // The cycling button is named by the mode its next press brings.
+  // The cycling button is named by its caption and described by the mode
+  // its next press brings.
+  EXPECT_EQ(DescriptionOf(w.cmdSitiyo), "日本語表示");
   for (const char* next : {"英語表示", "非表示", "日本語表示"}) {
     w.cmdSitiyo->click();
-    EXPECT_EQ(NameOf(w.cmdSitiyo), next);
+    EXPECT_EQ(NameOf(w.cmdSitiyo), "七曜");
+    EXPECT_EQ(DescriptionOf(w.cmdSitiyo), next);
   }
   w.mnuEi->Action().trigger();
-  EXPECT_EQ(NameOf(w.cmdSitiyo), "非表示");
+  EXPECT_EQ(DescriptionOf(w.cmdSitiyo), "非表示");
 }
 
 TEST_F(AccessibilityTest, AboutBoxIsADialogWithNamedLabelsAndButtons) {

@@ -9,6 +9,8 @@
 #include <QSpinBox>
 #include <QTreeView>
 
+#include "calendar/calendar.h"
+#include "calendar/grid_lookup.h"
 #include "finder/find_days_dialog.h"
 #include "tests/mainwindow/window_fixture.h"
 #include "tests/support/modal.h"
@@ -76,6 +78,10 @@ TEST_F(FindDaysTest, EnterOnAFoundDayShowsItsMonth) {
   EXPECT_EQ(w.State().WeekdayMode, 1);  // the view stays as it was
   EXPECT_TRUE(w.cmdZennen->Enabled());
   EXPECT_TRUE(w.cmdYokunen->Enabled());
+  // The day found has the keyboard's focus in the day grid.
+  EXPECT_EQ(w.focusWidget(), w.grdHi);
+  const MonthGrid july = ComputeMonthGrid(2027, 7, 1);
+  EXPECT_EQ(w.grdHi->Current(), static_cast<int>(*CellIndexOf(july, {2027, 7, 14})));
 }
 
 TEST_F(FindDaysTest, AFoundDayAtTheTablesEndDisablesTheStepsBeyond) {

@@ -1,4 +1,5 @@
-// The keyboard beside the menus: Tab walks the six buttons, Space presses
+// The keyboard beside the menus: Tab walks the six buttons and the day grid,
+// Space presses
 // the focused one, a mouse click leaves the focus where it was, and the
 // menu shortcuts and Page keys work whichever button has the focus. Alt
 // with Page Up/Down steps by year as Ctrl does.
@@ -33,8 +34,8 @@ TEST_F(KeysAndFocusTest, TabWalksTheButtonsAndSpacePressesThem) {
   Open({2024, 5, 15});
   frmSovaki& w = Window();
   // Wherever the window put the focus on its activation, Tab goes on from
-  // the last button to the first.
-  w.cmdSitiyo->setFocus(Qt::TabFocusReason);
+  // the day grid, the last stop, to the first button.
+  w.grdHi->setFocus(Qt::TabFocusReason);
   const struct {
     toolkit::CommandButton* button;
     const char* afterSpace;
@@ -49,6 +50,8 @@ TEST_F(KeysAndFocusTest, TabWalksTheButtonsAndSpacePressesThem) {
     EXPECT_EQ(Shown(), b.afterSpace);
   }
   EXPECT_EQ(w.State().WeekdayMode, 1);
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), w.grdHi);
   Key(Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), w.cmdKongetu);
 }

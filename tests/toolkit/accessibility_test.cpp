@@ -1,12 +1,14 @@
 // What screen readers are told about our controls: labels as static text
-// named by their current caption, with their place on screen; buttons named
-// by their tooltip, or by their caption without the access-key mark; a form
-// as a dialog once it is one.
+// named by their current caption, with their place on screen; buttons with a
+// symbol named by their tooltip, the others by their caption without the
+// access-key mark and described by their tooltip; a form as a dialog once it
+// is one.
 #include "toolkit/accessibility.h"
 
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QMenu>
 #include <QTest>
 #include <string>
 
@@ -60,7 +62,7 @@ TEST_F(AccessibilityTest, LabelDescriptionIsItsOwnTextOrElseItsTooltip) {
   EXPECT_EQ(iface->text(QAccessible::Description), "2026年12月20日 日曜日");
 }
 
-TEST_F(AccessibilityTest, ButtonIsNamedByItsTooltipElseByItsCaption) {
+TEST_F(AccessibilityTest, SymbolButtonIsNamedByItsTooltipElseByItsCaption) {
   const ports::Font face{"Arial", 9, false, false};
   const struct {
     const char* caption;
@@ -68,7 +70,7 @@ TEST_F(AccessibilityTest, ButtonIsNamedByItsTooltipElseByItsCaption) {
     const char* name;
   } kCases[] = {
       {"▲", "前年", "前年"},
-      {"七曜", "日本語表示", "日本語表示"},
+      {"七曜", "日本語表示", "七曜"},
       {"OK", "", "OK"},
       {"システム情報(&S)...", "", "システム情報(S)..."},
   };
@@ -84,13 +86,14 @@ TEST_F(AccessibilityTest, ButtonIsNamedByItsTooltipElseByItsCaption) {
   }
 }
 
-TEST_F(AccessibilityTest, CyclingTooltipRenamesTheButton) {
+TEST_F(AccessibilityTest, CyclingTooltipRedescribesTheButton) {
   auto* button = new CommandButton(form_.Client(), "七曜", {"Arial", 9, false, false});
   QAccessibleInterface* iface = Accessible(button);
   ASSERT_NE(iface, nullptr);
   for (const char* tip : {"日本語表示", "英語表示", "非表示", "日本語表示"}) {
     button->SetToolTipText(tip);
-    EXPECT_EQ(iface->text(QAccessible::Name), tip);
+    EXPECT_EQ(iface->text(QAccessible::Name), "七曜");
+    EXPECT_EQ(iface->text(QAccessible::Description), tip);
   }
 }
 
@@ -104,6 +107,50 @@ TEST(FormAccessibilityTest, FormIsAWindowUntilItIsADialog) {
   form.SetFixedDialogBorder();
   EXPECT_EQ(iface->role(), QAccessible::Dialog);
   EXPECT_EQ(iface->text(QAccessible::Name), "Sovakiのバージョン情報");
+}
+
+}  // namespace
+}  // namespace sovaki::toolkit
+
+namespace sovaki::toolkit {
+namespace {
+
+// Menu items are named without their access-key mark, which they give as
+// their key with the shortcut; the items of a one-of set are radio buttons.
+TEST_F(AccessibilityTest, MenuItemsAreNamedWithoutTheAccessKeyMark) {
+  QMenu* view = form_.AddMenu("表示(&V)");
+  QMenu* week = form_.AddSubmenu(view, "七曜(&W)");
+  MenuItem& none = form_.AddItem(week, "非表示(&N)", QKeySequence(Qt::CTRL | Qt::Key_N));
+  none.SetRadio();
+  none.SetChecked(true);
+  MenuItem& print = form_.AddItem(view, "印刷(&P)...", QKeySequence(Qt::CTRL | Qt::Key_P));
+  const struct {
+    QAction* action;
+    const char* name;
+    QAccessible::Role role;
+    QStringList keys;
+  } kItems[] = {
+      {view->menuAction(), "表示", QAccessible::MenuItem, {"Alt+V"}},
+      {week->menuAction(), "七曜", QAccessible::MenuItem, {"Alt+W"}},
+      {&none.Action(), "非表示", QAccessible::RadioButton, {"Alt+N", "Ctrl+N"}},
+      {&print.Action(), "印刷...", QAccessible::MenuItem, {"Alt+P", "Ctrl+P"}},
+  };
+  for (const auto& item : kItems) {
+    SCOPED_TRACE(item.name);
+    QAccessibleInterface* iface = Accessible(item.action);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), item.name);
+    EXPECT_EQ(iface->role(), item.role);
+    ASSERT_NE(iface->actionInterface(), nullptr);
+    const QStringList names = iface->actionInterface()->actionNames();
+    ASSERT_EQ(names.size(), 1);
+    EXPECT_EQ(iface->actionInterface()->keyBindingsForAction(names[0]), item.keys);
+  }
+  EXPECT_TRUE(Accessible(&none.Action())->state().checked);
+  // The submenu is the item's child, the item the submenu's parent's child.
+  QAccessibleInterface* weekItem = Accessible(week->menuAction());
+  EXPECT_EQ(weekItem->child(0), Accessible(week));
+  EXPECT_EQ(weekItem->parent(), Accessible(view));
 }
 
 }  // namespace
