@@ -28,8 +28,9 @@ test_packages=(
   xvfb xauth xdotool x11-utils poppler-utils imagemagick dbus-x11
   # the accessibility tree read as a screen reader reads it
   at-spi2-core python3-pyatspi
-  # start-up benchmark: its X client and the calendars it is measured beside
-  libx11-dev gsimplecal zenity
+  # start-up benchmark: its X client (the first painted frame seen through
+  # the DAMAGE extension) and the calendars it is measured beside
+  libx11-dev libxdamage-dev gsimplecal zenity
   # a system clock outside the calendar's years
   faketime
   # print queue tests
