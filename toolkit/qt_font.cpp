@@ -44,7 +44,9 @@ QStringList InstalledFamilies(const std::string& face) {
   const QString name = QString::fromStdString(face);
   QStringList installed;
   for (const QString& family : QStringList{name} + QFont::substitutes(name)) {
-    if (QFontDatabase::hasFamily(family)) installed << family;
+    // A face is installed when it has a style; hasFamily would read the
+    // styles of every installed face to answer.
+    if (!QFontDatabase::styles(family).isEmpty()) installed << family;
   }
   return installed.isEmpty() ? QStringList{name} : installed;
 }
