@@ -49,13 +49,18 @@ resize=$(xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
   bash -c "$(declare -f median_of); median_of '$build/bench/sovaki_bench_window' BM_LayoutPassWithRepaint")
 
 # Start-up beside the other programs, from the start-up script's table:
-# | program | min / median / max ms | resident MB | private dirty MB |
-startup=$(bash bench/startup/startup.sh "$build" 15)
-cell() {  # cell PROGRAM COLUMN: 2 the median start-up, 3 resident, 4 private dirty
+# | program | map ms min/median/max | painted ms min/median/max | resident MB |
+# private dirty MB | painted × bare | private dirty × bare |
+rounds=21
+startup=$(bash bench/startup/startup.sh "$build" "$rounds")
+# cell PROGRAM COLUMN: 1 the median to the map, 2 to the first painted frame,
+# 3 resident, 4 private dirty, 5 and 6 the ratios to the bare window
+cell() {
   awk -F'|' -v program="$1" -v column="$2" '
     $2 ~ "^ *" program " *$" {
-      if (column == 2) { split($3, t, "/"); gsub(/ /, "", t[2]); print t[2] }
-      else { value = $(column + 1); gsub(/ /, "", value); print value }
+      value = $(column + 2)
+      if (column <= 2) { split(value, t, "/"); value = t[2] }
+      gsub(/ /, "", value); print value
     }' <<<"$startup"
 }
 # ratio A B: A / B to two places.
@@ -64,13 +69,15 @@ ms() { awk -v ns="$1" 'BEGIN { printf "%.2f", ns / 1e6 }'; }
 
 echo "| figure | Sovaki | bare Qt 6 window | gsimplecal | zenity --calendar | goal |"
 echo "|---|---|---|---|---|---|"
-printf '| start-up to a visible window (median of 15, Xvfb) | %s ms | %s ms | %s ms | %s ms | no slower than gsimplecal |\n' \
-  "$(cell sovaki 2)" "$(cell bare-qt 2)" "$(cell gsimplecal 2)" "$(cell zenity 2)"
+printf '| start-up to the first painted frame (median of %s alternating rounds, Xvfb) | %s ms (%s× bare Qt) | %s ms | %s ms | %s ms | ≤ 1.05× the bare Qt window |\n' \
+  "$rounds" "$(cell sovaki 2)" "$(cell sovaki 5)" "$(cell bare-qt 2)" "$(cell gsimplecal 2)" \
+  "$(cell zenity 2)"
+printf '| start-up to the mapped window (the same runs) | %s ms | %s ms | %s ms | %s ms | |\n' \
+  "$(cell sovaki 1)" "$(cell bare-qt 1)" "$(cell gsimplecal 1)" "$(cell zenity 1)"
 printf '| resident memory once shown (median; moves with what else runs) | %s MB | %s MB | %s MB | %s MB | |\n' \
   "$(cell sovaki 3)" "$(cell bare-qt 3)" "$(cell gsimplecal 3)" "$(cell zenity 3)"
-printf '| private dirty memory once shown (median) | %s MB (%s× gsimplecal, %s× bare Qt) | %s MB | %s MB | %s MB | ≤ 0.8× gsimplecal, ≤ 1.2× the bare Qt window |\n' \
-  "$(cell sovaki 4)" "$(ratio "$(cell sovaki 4)" "$(cell gsimplecal 4)")" \
-  "$(ratio "$(cell sovaki 4)" "$(cell bare-qt 4)")" \
+printf '| private dirty memory once shown (median) | %s MB (%s× bare Qt, %s× gsimplecal) | %s MB | %s MB | %s MB | ≤ 1.05× the bare Qt window, ≤ 0.8× gsimplecal |\n' \
+  "$(cell sovaki 4)" "$(cell sovaki 6)" "$(ratio "$(cell sovaki 4)" "$(cell gsimplecal 4)")" \
   "$(cell bare-qt 4)" "$(cell gsimplecal 4)" "$(cell zenity 4)"
 printf '| one navigation step (offscreen, with repaint) | %s ms | | | | ≤ 1 ms |\n' "$(ms "$nav")"
 printf '| the same with holidays shown | %s ms | | | | within noise of the step |\n' \

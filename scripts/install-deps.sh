@@ -29,8 +29,9 @@ test_packages=(
   # the accessibility tree read as a screen reader reads it, and a real
   # screen reader whose speech the generic module writes to a file
   at-spi2-core python3-pyatspi orca speech-dispatcher
-  # start-up benchmark: its X client and the calendars it is measured beside
-  libx11-dev gsimplecal zenity
+  # start-up benchmark: its X client (the first painted frame seen through
+  # the DAMAGE extension) and the calendars it is measured beside
+  libx11-dev libxdamage-dev gsimplecal zenity
   # a system clock outside the calendar's years
   faketime
   # print queue tests

@@ -1,17 +1,79 @@
 #include "toolkit/qt_font.h"
 
+#include <QCoreApplication>
+#include <QFontDatabase>
 #include <QString>
+#include <QStringList>
+#include <cstddef>
+#include <map>
+#include <string>
+#include <tuple>
 
 namespace sovaki::toolkit {
 
-QFont ToQFont(const ports::Font& font) {
-  const std::string face = ports::IsVerticalFace(font.Name) ? font.Name.substr(1) : font.Name;
-  QFont result(QString::fromStdString(face));
+namespace {
+
+using FontKey = std::tuple<std::string, double, bool, bool>;
+
+// The window asks for a handful of fonts at a time, but new sizes with every
+// resize: past this many the fonts are made anew.
+constexpr size_t kMostFonts = 64;
+
+// The faces resolved and the fonts made so far; released with the
+// application, since the fonts hold engines that must not outlive it.
+struct FontCache {
+  std::map<std::string, QStringList> families;
+  std::map<FontKey, QFont> fonts;
+};
+FontCache* cache = nullptr;
+
+FontCache& Cache() {
+  if (!cache) {
+    cache = new FontCache;
+    qAddPostRoutine([] {
+      delete cache;
+      cache = nullptr;
+    });
+  }
+  return *cache;
+}
+
+// The installed faces among the face and its substitutes, in order; the face
+// alone when none is installed, so that Qt's own fallback still applies.
+QStringList InstalledFamilies(const std::string& face) {
+  const QString name = QString::fromStdString(face);
+  QStringList installed;
+  for (const QString& family : QStringList{name} + QFont::substitutes(name)) {
+    // A face is installed when it has a style; hasFamily would read the
+    // styles of every installed face to answer.
+    if (!QFontDatabase::styles(family).isEmpty()) installed << family;
+  }
+  return installed.isEmpty() ? QStringList{name} : installed;
+}
+
+QFont MakeQFont(const ports::Font& font, const QStringList& families) {
+  QFont result;
+  result.setFamilies(families);
   if (font.Size > 0) result.setPointSizeF(font.Size);
   result.setBold(font.Bold);
   result.setItalic(font.Italic);
   result.setHintingPreference(QFont::PreferNoHinting);
   return result;
+}
+
+}  // namespace
+
+QFont ToQFont(const ports::Font& font) {
+  const std::string face = ports::IsVerticalFace(font.Name) ? font.Name.substr(1) : font.Name;
+  FontCache& fonts = Cache();
+  const FontKey key{face, font.Size, font.Bold, font.Italic};
+  if (const auto made = fonts.fonts.find(key); made != fonts.fonts.end()) return made->second;
+  if (fonts.fonts.size() >= kMostFonts) fonts.fonts.clear();
+  auto resolved = fonts.families.find(face);
+  if (resolved == fonts.families.end()) {
+    resolved = fonts.families.emplace(face, InstalledFamilies(face)).first;
+  }
+  return fonts.fonts.emplace(key, MakeQFont(font, resolved->second)).first->second;
 }
 
 }  // namespace sovaki::toolkit
