@@ -18,19 +18,8 @@
 namespace sovaki::testing {
 namespace {
 
-class DayGridTest : public WindowTest {
+class DayGridTest : public KeyboardWindowTest {
  protected:
-  void Open(CivilDate today) {
-    WindowTest::Open(today);
-    Window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
-  }
-
-  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus ? focus : &Window(), key, modifiers);
-  }
-
   void TabIntoGrid() {
     Window().cmdSitiyo->setFocus(Qt::TabFocusReason);
     Key(Qt::Key_Tab);

@@ -11,19 +11,8 @@
 namespace sovaki::testing {
 namespace {
 
-class KeysAndFocusTest : public WindowTest {
+class KeysAndFocusTest : public KeyboardWindowTest {
  protected:
-  void Open(CivilDate today) {
-    WindowTest::Open(today);
-    Window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
-  }
-
-  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus ? focus : &Window(), key, modifiers);
-  }
-
   std::string Shown() {
     return std::to_string(Window().State().CurYear) + "-" +
            std::to_string(Window().State().CurMonth);

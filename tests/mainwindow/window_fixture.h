@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 #include <memory>
 #include <tuple>
@@ -61,6 +62,21 @@ class WindowTest : public ::testing::Test {
   fakes::FakeMessageBox messages_;
   SysInfoServices sysInfo_{registry_, files_, starter_, messages_};
   std::unique_ptr<frmSovaki> window_;
+};
+
+// A window that has the keyboard, and keys sent where its focus is.
+class KeyboardWindowTest : public WindowTest {
+ protected:
+  void Open(CivilDate today) {
+    WindowTest::Open(today);
+    Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  }
+
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : &Window(), key, modifiers);
+  }
 };
 
 }  // namespace sovaki::testing
