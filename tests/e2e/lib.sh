@@ -159,20 +159,15 @@ print_dialog_window() {
 
 # wait_for_message, wait_for_print_dialog: print the id of the window once
 # it is up, waiting up to five seconds.
-wait_for_message() {
+wait_until_found() {  # FINDER: a function that prints a window's id or fails
   for _ in $(seq 1 50); do
-    message_window && return 0
+    "$1" && return 0
     sleep 0.1
   done
   return 1
 }
-wait_for_print_dialog() {
-  for _ in $(seq 1 50); do
-    print_dialog_window && return 0
-    sleep 0.1
-  done
-  return 1
-}
+wait_for_message() { wait_until_found message_window; }
+wait_for_print_dialog() { wait_until_found print_dialog_window; }
 
 # print_through_dialog SCREENSHOT: Ctrl+P, then Enter in the print dialog
 # once it is up, taking a screenshot of it first.
