@@ -9,10 +9,6 @@
 namespace sovaki {
 namespace {
 
-// Indexed by WeekdayIndex, counted from Friday like WeekdayNames.
-constexpr std::array<std::string_view, 7> kFullWeekdayNames = {
-    "金曜日", "土曜日", "日曜日", "月曜日", "火曜日", "水曜日", "木曜日"};
-
 void AddWord(std::string& line, std::string_view word) {
   if (word.empty()) return;
   if (!line.empty()) line += ' ';

@@ -3,6 +3,7 @@
 // readers.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,11 @@
 #include "calendar/calendar.h"
 
 namespace sovaki {
+
+// The weekday as a day is said, "日曜日"; indexed by WeekdayIndex, counted
+// from Friday like WeekdayNames.
+inline constexpr std::array<std::string_view, 7> kFullWeekdayNames = {
+    "金曜日", "土曜日", "日曜日", "月曜日", "火曜日", "水曜日", "木曜日"};
 
 // The word that marks today's cell, a separate word before the date.
 inline constexpr std::string_view kTodayWord = "今日";

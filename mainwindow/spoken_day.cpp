@@ -10,10 +10,6 @@
 namespace sovaki {
 namespace {
 
-// Indexed by WeekdayIndex, counted from Friday like WeekdayNames.
-constexpr std::array<std::string_view, 7> kFullWeekdayNames = {
-    "金曜日", "土曜日", "日曜日", "月曜日", "火曜日", "水曜日", "木曜日"};
-
 std::vector<std::string> Words(const std::string& text) {
   std::vector<std::string> words;
   std::size_t start = 0;
