@@ -2,9 +2,10 @@
 # Two builds of Sovaki side by side with the bare Qt window, so that a change
 # is measured against what it changes: each round starts the window of
 # BEFORE, the window of AFTER and the bare window once, in one X server and
-# one D-Bus session. Prints, for each of the three, the median time to the
-# first painted frame and private dirty memory, and the medians of the
-# rounds' ratios to the bare window.
+# one D-Bus session, the two Sovaki builds taking turns to go first. Prints,
+# for each of the three, the median time to the first painted frame and
+# private dirty memory, and the medians of the rounds' ratios to the bare
+# window.
 # Usage: bench/startup/compare.sh BEFORE_BUILD_DIR AFTER_BUILD_DIR [RUNS]
 set -euo pipefail
 before=$(cd "$1" && pwd)
@@ -29,9 +30,11 @@ declare -A command=([before]="$before/app/sovaki" [after]="$after/app/sovaki" [b
 for name in "${names[@]}"; do "$probe" 200 "${command[$name]}" >/dev/null; done
 
 declare -A painted dirty paintRatio dirtyRatio
-for _ in $(seq 1 "$runs"); do
+for round in $(seq 1 "$runs"); do
   declare -A roundPainted=() roundDirty=()
-  for name in "${names[@]}"; do
+  order=(before after bare-qt)
+  [ $((round % 2)) = 0 ] && order=(after before bare-qt)
+  for name in "${order[@]}"; do
     read -r _ paintMs _ dirtyKb < <("$probe" 500 "${command[$name]}")
     painted[$name]+="$paintMs "
     dirty[$name]+="$dirtyKb "
