@@ -111,7 +111,9 @@ void PrintCommand::Hear() {
 
 void PrintCommand::Watch() {
   const auto silence = std::chrono::milliseconds(sinceHeard_.elapsed());
-  if (silence >= timing_.Deadline) {
+  // Turned away from the server, the helper has nothing to wait on; if it is
+  // slow all the same (a machine under load), the wait lets the user give up.
+  if (!withoutServer_ && silence >= timing_.Deadline) {
     GiveUp(kHelperSilent);
   } else if (silence >= timing_.Wait && wait_ && !wait_->isVisible()) {
     wait_->show();

@@ -40,9 +40,9 @@ struct PrintHelperTiming {
 // seconds, or the user gives up, or it fails, the helper is ended and a
 // message says that the print server does not answer; then a second run of
 // the helper, turned away from the print server, shows the dialog, so that
-// the sheet can still go to a PDF file. A helper that cannot be started, or
-// a second run that fails as well, ends in the message that the sheet was
-// not printed.
+// the sheet can still go to a PDF file; that run has no deadline, only the
+// wait. A helper that cannot be started, or a second run that fails or is
+// given up as well, ends in the message that the sheet was not printed.
 class PrintCommand final : public QObject {
   Q_OBJECT
 

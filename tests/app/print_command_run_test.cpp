@@ -214,7 +214,6 @@ TEST_F(PrintCommandRunTest, AMissingHelperOrAFailingSecondRunSaysTheSheetWasNotP
       {dir_.filePath("none"), false, kNoHelper},
       {Helper("rm -f \"$0\"; exit 1"), true, kNoHelper},
       {Helper("kill -SEGV $$"), true, "印刷プログラムが異常終了しました。"},
-      {Helper("exec sleep 30"), true, "印刷プログラムが応答しません。"},
   };
   for (const auto& c : kCases) {
     PrintCommand command(c.Helper, {100ms, 1000ms});
@@ -226,6 +225,28 @@ TEST_F(PrintCommandRunTest, AMissingHelperOrAFailingSecondRunSaysTheSheetWasNotP
       EndThrough({Message(notPrinted.constData())});
     }
   }
+}
+
+TEST_F(PrintCommandRunTest, TheRunWithoutTheServerHasNoDeadlineButTheWaitEndsIt) {
+  PrintCommand command(Helper("exec sleep 30"), {100ms, 300ms});
+  Start(command);
+  // Once the second run has been silent for several deadlines, Cancel.
+  QElapsedTimer silent;
+  bool cancelled = false;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    auto* wait = owner_.findChild<PrintWait*>();
+    if (cancelled || !Arguments().endsWith("--no-server") || !wait || !wait->isVisible()) return;
+    if (!silent.isValid()) silent.start();
+    if (silent.elapsed() < 1500) return;
+    EXPECT_TRUE(HelperRuns());
+    cancelled = true;
+    wait->findChild<QPushButton*>()->click();
+  });
+  look.start(20);
+  EndThrough(
+      {Message(kNoAnswer), Message("印刷できませんでした。\n\n印刷プログラムが応答しません。")});
+  EXPECT_TRUE(cancelled);
 }
 
 TEST_F(PrintCommandRunTest, AHelperThatAnswersShowsNoWaitAndItsMessageComesOverTheWindow) {
