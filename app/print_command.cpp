@@ -6,32 +6,20 @@
 #include <utility>
 
 #include "app/print_helper_protocol.h"
-#include "platform/qt/cups_client.h"
 #include "platform/qt/qt_message_box.h"
-#include "platform/qt/qt_print_dialog.h"
 #include "printing/year_sheet.h"
 
 namespace sovaki::app {
 namespace {
 
 constexpr char kNoAnswer[] = "印刷サーバーが応答しません。\n\nPDF ファイルへは印刷できます。";
+// Why the sheet was not printed when the helper could not print it at all.
+constexpr char kNoHelper[] = "印刷プログラム sovaki-print を起動できません。";
+constexpr char kHelperSilent[] = "印刷プログラムが応答しません。";
+constexpr char kHelperFailed[] = "印刷プログラムが異常終了しました。";
 constexpr auto kWatchInterval = std::chrono::milliseconds(50);
 
 }  // namespace
-
-void PrintYearSheetOn(platform::QtPrinter& printer, ports::PrintDialog& dialog,
-                      ports::MessageBox& messageBox, int16_t year, const ViewOptions& options) {
-  // The job's title, and the name the dialog offers for a PDF file.
-  printer.Device().setDocName(QStringLiteral("Sovaki-%1").arg(year));
-  printing::PrintYearSheet(dialog, printer, messageBox, year, options);
-}
-
-void PrintYearSheetFromWindow(platform::QtPrinter& printer, QWidget* owner, int16_t year,
-                              const ViewOptions& options) {
-  platform::QtPrintDialog dialog(printer, owner);
-  platform::QtMessageBox messageBox(owner);
-  PrintYearSheetOn(printer, dialog, messageBox, year, options);
-}
 
 PrintCommand::PrintCommand(QString helper, PrintHelperTiming timing)
     : helperProgram_(std::move(helper)), timing_(timing) {
@@ -65,7 +53,12 @@ QStringList PrintCommand::HelperArguments() const {
   if (owner_ && QGuiApplication::platformName() == QLatin1String("xcb")) {
     arguments << QStringLiteral("--transient-for") << QString::number(owner_->window()->winId());
   }
-  if (!lastPrinter_.isEmpty()) arguments << QStringLiteral("--printer") << lastPrinter_;
+  // Without the server no queue can be named.
+  if (withoutServer_) {
+    arguments << QStringLiteral("--no-server");
+  } else if (!lastPrinter_.isEmpty()) {
+    arguments << QStringLiteral("--printer") << lastPrinter_;
+  }
   if (!lastFile_.isEmpty()) arguments << QStringLiteral("--file") << lastFile_;
   return arguments;
 }
@@ -74,10 +67,15 @@ void PrintCommand::Print(int16_t year, const ViewOptions& options) {
   if (printing_) return;
   printing_ = true;
   sheet_ = {year, options};
+  StartHelper(false);
+}
+
+void PrintCommand::StartHelper(bool withoutServer) {
+  withoutServer_ = withoutServer;
   message_.clear();
 
   wait_ = new PrintWait(owner_);
-  connect(wait_, &QDialog::rejected, this, &PrintCommand::GiveUp);
+  connect(wait_, &QDialog::rejected, this, [this] { GiveUp(kHelperSilent); });
   // Before anything else: a key already queued behind this command must
   // find the window blocked.
   block_ = std::make_unique<InputBlock>(owner_, wait_);
@@ -87,7 +85,10 @@ void PrintCommand::Print(int16_t year, const ViewOptions& options) {
   connect(helper_, &QProcess::readyReadStandardOutput, this, &PrintCommand::Hear);
   connect(helper_, &QProcess::finished, this, &PrintCommand::HelperEnded);
   connect(helper_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-    if (error == QProcess::FailedToStart) GiveUp();
+    // A program that cannot be started would not start for a second run.
+    if (error == QProcess::FailedToStart) {
+      EndHelper([this] { Say(QString::fromUtf8(printing::kNotPrinted) + kNoHelper); });
+    }
   });
   sinceHeard_.start();
   watch_.start();
@@ -110,8 +111,10 @@ void PrintCommand::Hear() {
 
 void PrintCommand::Watch() {
   const auto silence = std::chrono::milliseconds(sinceHeard_.elapsed());
-  if (silence >= timing_.Deadline) {
-    GiveUp();
+  // Turned away from the server, the helper has nothing to wait on; if it is
+  // slow all the same (a machine under load), the wait lets the user give up.
+  if (!withoutServer_ && silence >= timing_.Deadline) {
+    GiveUp(kHelperSilent);
   } else if (silence >= timing_.Wait && wait_ && !wait_->isVisible()) {
     wait_->show();
   }
@@ -120,19 +123,25 @@ void PrintCommand::Watch() {
 void PrintCommand::HelperEnded(int exitCode, QProcess::ExitStatus status) {
   Hear();
   if (status != QProcess::NormalExit || exitCode != 0) {
-    GiveUp();
+    GiveUp(kHelperFailed);
     return;
   }
   EndHelper([this] {
-    if (!message_.isEmpty()) platform::QtMessageBox(owner_).Show(message_.toStdString(), "Sovaki");
+    if (!message_.isEmpty()) Say(message_);
   });
 }
 
-void PrintCommand::GiveUp() {
+void PrintCommand::GiveUp(const char* reason) {
   if (!helper_) return;
+  if (withoutServer_) {
+    EndHelper([this, reason] { Say(QString::fromUtf8(printing::kNotPrinted) + reason); });
+    return;
+  }
+  // A helper that stalls or fails is most likely held up in the print
+  // system; without the server it cannot be.
   EndHelper([this] {
-    platform::QtMessageBox(owner_).Show(kNoAnswer, "Sovaki");
-    PrintWithoutServer();
+    Say(kNoAnswer);
+    StartHelper(true);
   });
 }
 
@@ -155,24 +164,20 @@ void PrintCommand::EndHelper(std::function<void()> then) {
     wait_->deleteLater();
   }
   // Called from the helper's or the wait's own signals: the dialogs that
-  // follow run their loops once those have returned.
+  // follow run their loops once those have returned. A second run that
+  // cannot start may end inside `then` (on Windows QProcess says so before
+  // start() returns); printing then ends after that end.
+  ++endings_;
   QTimer::singleShot(0, this, [this, then = std::move(then)] {
     then();
+    if (--endings_ > 0 || helper_) return;
     printing_ = false;
     emit Ended();
   });
 }
 
-void PrintCommand::PrintWithoutServer() {
-  if (!printer_) {
-    // This thread asks no print server from now on, so the printer, its
-    // dialog and the job never wait on one.
-    platform::cups::UseNoServer();
-    printer_ = std::make_unique<platform::QtPrinter>();
-  }
-  if (!lastFile_.isEmpty()) printer_->Device().setOutputFileName(lastFile_);
-  PrintYearSheetFromWindow(*printer_, owner_, sheet_.Year, sheet_.Options);
-  lastFile_ = printer_->Device().outputFileName();
+void PrintCommand::Say(const QString& text) {
+  platform::QtMessageBox(owner_).Show(text.toStdString(), "Sovaki");
 }
 
 }  // namespace sovaki::app

@@ -1,5 +1,6 @@
-// The window's print command on Qt's printer and print dialog, made here
-// because app/ is the one place that binds the sheet to a real printer.
+// The window's print command, which prints through the print helper so that
+// neither the print system nor Qt PrintSupport is ever loaded into the
+// window's process.
 #pragma once
 
 #include <QElapsedTimer>
@@ -18,22 +19,8 @@
 #include "app/input_block.h"
 #include "app/print_wait.h"
 #include "calendar/view_options.h"
-#include "platform/qt/qt_printer.h"
-#include "ports/message_box.h"
-#include "ports/print_dialog.h"
 
 namespace sovaki::app {
-
-// The year sheet of `year` on `printer` through `dialog`, with the job named
-// for the year; a failure after the dialog goes to `messageBox`.
-void PrintYearSheetOn(platform::QtPrinter& printer, ports::PrintDialog& dialog,
-                      ports::MessageBox& messageBox, int16_t year, const ViewOptions& options);
-
-// The same with Qt's print dialog and message box owned by `owner`. Keep one
-// printer for the whole run: the dialog then reopens on the printer and the
-// file last chosen.
-void PrintYearSheetFromWindow(platform::QtPrinter& printer, QWidget* owner, int16_t year,
-                              const ViewOptions& options);
 
 // How long the print helper may stay silent, that is, wait on the print
 // system.
@@ -50,10 +37,12 @@ struct PrintHelperTiming {
 // over the window and prints. From the command until printing has ended the
 // window takes no command but repaints; while the helper is asking the
 // print system, a wait says so. If it gives no sign of life for a few
-// seconds, or the user gives up, the helper is ended and a message says that
-// the print server does not answer; then the dialog opens in the window's
-// own process, turned away from the print server, so that the sheet can
-// still go to a PDF file.
+// seconds, or the user gives up, or it fails, the helper is ended and a
+// message says that the print server does not answer; then a second run of
+// the helper, turned away from the print server, shows the dialog, so that
+// the sheet can still go to a PDF file; that run has no deadline, only the
+// wait. A helper that cannot be started, or a second run that fails or is
+// given up as well, ends in the message that the sheet was not printed.
 class PrintCommand final : public QObject {
   Q_OBJECT
 
@@ -83,19 +72,26 @@ class PrintCommand final : public QObject {
   };
 
   QStringList HelperArguments() const;
+  // A run of the helper, turned away from the print server or not.
+  void StartHelper(bool withoutServer);
   void Hear();
   void Watch();
   void HelperEnded(int exitCode, QProcess::ExitStatus status);
-  void GiveUp();
-  // Ends the helper's part; `then` runs once the window's own event loop
-  // has taken over again, and printing ends after it.
+  // The run failed for `reason`: the first one is followed by the second.
+  void GiveUp(const char* reason);
+  // Ends the helper's run; `then` runs once the window's own event loop
+  // has taken over again, and printing ends after it unless it started
+  // another run.
   void EndHelper(std::function<void()> then);
-  void PrintWithoutServer();
+  void Say(const QString& text);
 
   const QString helperProgram_;
   const PrintHelperTiming timing_;
   QPointer<QWidget> owner_;
   bool printing_ = false;
+  bool withoutServer_ = false;
+  // Ends of runs whose `then` has yet to run.
+  int endings_ = 0;
   Sheet sheet_;
   QProcess* helper_ = nullptr;
   QPointer<PrintWait> wait_;
@@ -106,9 +102,6 @@ class PrintCommand final : public QObject {
   // What the last confirmed dialog chose, for the next one.
   QString lastPrinter_;
   QString lastFile_;
-  // Made at the first print without the server: the printer loads the print
-  // system, which a run that never needs it should not pay for.
-  std::unique_ptr<platform::QtPrinter> printer_;
 };
 
 }  // namespace sovaki::app

@@ -1,10 +1,13 @@
-// sovaki-print YEAR MODE HOLIDAYS [--saturday-blue] [--transient-for WINDOW]
-// [--printer NAME] [--file PATH]: the window's print command, in a process of its own. Every
-// call into the print system may wait for minutes on a print server that
-// accepts and then stalls; here it holds up only this process, which the
-// window ends when it gives no sign of life (app/print_helper_protocol.h).
+// sovaki-print YEAR MODE HOLIDAYS [--saturday-blue] [--no-server]
+// [--transient-for WINDOW] [--printer NAME] [--file PATH]: the window's print
+// command, in a process of its own. Every call into the print system may wait
+// for minutes on a print server that accepts and then stalls; here it holds
+// up only this process, which the window ends when it gives no sign of life
+// (app/print_helper_protocol.h).
 // It finds the printers, shows the print dialog over the window, prints the
-// sheet and tells the window what to remember and what went wrong.
+// sheet and tells the window what to remember and what went wrong. Told to
+// ask no print server, it offers the PDF file only: the window's second try
+// after a first run that gave no sign of life.
 #include <QApplication>
 #include <QString>
 #include <QStringList>
@@ -15,9 +18,10 @@
 
 #include "app/application_look.h"
 #include "app/dialog_memory.h"
-#include "app/print_command.h"
 #include "app/print_helper_protocol.h"
+#include "app/print_sheet.h"
 #include "calendar/calendar.h"
+#include "platform/qt/cups_client.h"
 #include "platform/qt/font_setup.h"
 #include "platform/qt/qt_print_dialog.h"
 #include "platform/qt/qt_printer.h"
@@ -69,6 +73,7 @@ struct Request {
   WId Over = 0;
   QString Printer;
   QString File;
+  bool NoServer = false;
 };
 
 bool Parse(QStringList arguments, Request& request) {
@@ -86,6 +91,10 @@ bool Parse(QStringList arguments, Request& request) {
   for (qsizetype i = 4; i < arguments.size(); ++i) {
     if (arguments[i] == "--saturday-blue") {
       request.Options.SaturdayBlue = true;
+      continue;
+    }
+    if (arguments[i] == "--no-server") {
+      request.NoServer = true;
       continue;
     }
     if (i + 1 == arguments.size()) return false;
@@ -113,6 +122,8 @@ int Run(const Request& request) {
   Tell(print_helper::Line(print_helper::kAlive));
 
   const std::unique_ptr<QWindow> window(request.Over ? QWindow::fromWinId(request.Over) : nullptr);
+  // Before the printer, which asks the print system for its queues.
+  if (request.NoServer) platform::cups::UseNoServer();
   platform::QtPrinter printer;
   // The last run's choice, as one printer kept for the run would hold it:
   // its file, and its queue as the first choice if it printed to one.
@@ -136,10 +147,10 @@ int main(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   sovaki::app::Request request;
   if (!sovaki::app::Parse(arguments, request)) {
-    std::fprintf(
-        stderr,
-        "usage: sovaki-print YEAR MODE HOLIDAYS [--saturday-blue] [--transient-for WINDOW] "
-        "[--printer NAME] [--file PATH] (started by the window's print command)\n");
+    std::fprintf(stderr,
+                 "usage: sovaki-print YEAR MODE HOLIDAYS [--saturday-blue] [--no-server] "
+                 "[--transient-for WINDOW] [--printer NAME] [--file PATH] (started by the window's "
+                 "print command)\n");
     return 2;
   }
   sovaki::platform::InstallFontSubstitutions();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -13,9 +14,38 @@ inline constexpr int16_t kFirstYear = 1860;
 inline constexpr int16_t kLastYear = 2099;
 inline constexpr int kYearCount = kLastYear - kFirstYear + 1;  // 240
 
+// The digits of one row, held in the row itself. A std::string_view would
+// point at them, and a program built position-independent relocates every
+// such pointer as it loads, which writes two pages of the table into the
+// private memory of every run; these rows stay read-only shared pages.
+class MonthCodeDigits {
+ public:
+  static constexpr std::size_t kCapacity = 14;
+
+  template <std::size_t N>
+  constexpr MonthCodeDigits(const char (&code)[N])  // implicit: a row is written as its digits
+      : size_(N - 1) {
+    static_assert(N - 1 <= kCapacity, "a MonthCode holds at most 14 digits");
+    for (std::size_t i = 0; i + 1 < N; ++i) digits_[i] = code[i];
+  }
+
+  constexpr operator std::string_view() const { return {digits_.data(), size_}; }
+  constexpr std::size_t size() const { return size_; }
+  constexpr char operator[](std::size_t i) const { return digits_[i]; }
+  constexpr const char* begin() const { return digits_.data(); }
+  constexpr const char* end() const { return digits_.data() + size_; }
+  friend constexpr bool operator==(const MonthCodeDigits& a, std::string_view b) {
+    return std::string_view(a) == b;
+  }
+
+ private:
+  std::array<char, kCapacity> digits_{};
+  uint8_t size_;
+};
+
 struct YearEntry {
-  int16_t StartOffset;         // 10..39: days from the first listed month to 1 January
-  std::string_view MonthCode;  // 13 or 14 digits 0..3, one per listed lunar month
+  int16_t StartOffset;        // 10..39: days from the first listed month to 1 January
+  MonthCodeDigits MonthCode;  // 13 or 14 digits 0..3, one per listed lunar month
 };
 
 // The rows: the months of the Japanese lunisolar calendar from 1859-11-24 to

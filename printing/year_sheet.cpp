@@ -52,7 +52,7 @@ void PrintHeading(ports::Printer& printer, int16_t year) {
 // Without a word the user would take the sheet for printed; the reason is
 // the one the printer or the file system gave.
 void ReportNotPrinted(ports::MessageBox& messageBox, const std::string& reason) {
-  messageBox.Show("印刷できませんでした。\n\n" + reason, "Sovaki");
+  messageBox.Show(kNotPrinted + reason, "Sovaki");
 }
 
 }  // namespace

@@ -12,6 +12,10 @@
 
 namespace sovaki::printing {
 
+// How every message that says the sheet was not printed begins; the reason
+// follows.
+inline constexpr char kNotPrinted[] = "印刷できませんでした。\n\n";
+
 // Shows the print dialog, then prints the sheet of `year` (1860..2099) drawn
 // with `options`: weekday names hidden (mode 0), in Japanese (1) or in
 // English (2), and holidays red like Sundays when they are shown. Any error ends the run: a

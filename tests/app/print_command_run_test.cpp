@@ -1,6 +1,7 @@
 // The window's print command with stand-ins for the print helper: shell
 // scripts that stay silent as a helper waiting on the print system does,
-// that keep saying they are alive, that report a failure, or that crash.
+// that keep saying they are alive, that report a failure, or that crash,
+// unless they are told to ask no print server.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +28,12 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr char kNoAnswer[] = "印刷サーバーが応答しません。\n\nPDF ファイルへは印刷できます。";
+
+// A helper's body that ends at once, as a helper whose dialog is cancelled
+// does, when it is told to ask no print server, and runs `otherwise` if not.
+QByteArray UnlessWithoutServer(const QByteArray& otherwise) {
+  return "case \" $* \" in *' --no-server '*) echo alive; exit 0;; esac\n" + otherwise;
+}
 
 // A window with a shortcut and a button, both counted.
 class Owner : public QWidget {
@@ -138,15 +144,21 @@ class PrintCommandRunTest : public ::testing::Test {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll().trimmed()) : "";
   }
 
-  // The message and then the dialog without the print server, both closed.
-  void EndThroughNoAnswerAndTheDialog() {
-    EndThrough({On<QMessageBox>([this](QMessageBox& message) {
-                  EXPECT_EQ(message.text(), QString::fromUtf8(kNoAnswer));
-                  EXPECT_EQ(message.parentWidget(), &owner_);
-                  EXPECT_FALSE(HelperRuns());
-                  message.accept();
-                }),
-                On<QPrintDialog>([](QPrintDialog& dialog) { dialog.reject(); })});
+  // The message over the window, once the helper has gone, closed.
+  std::function<bool(QWidget&)> Message(const char* text) {
+    return On<QMessageBox>([this, text](QMessageBox& message) {
+      EXPECT_EQ(message.text(), QString::fromUtf8(text));
+      EXPECT_EQ(message.parentWidget(), &owner_);
+      EXPECT_FALSE(HelperRuns());
+      message.accept();
+    });
+  }
+
+  // The message that the print server does not answer, and then the
+  // helper's second run for the same sheet, told to ask no print server.
+  void EndThroughNoAnswerAndTheRunWithoutServer() {
+    EndThrough({Message(kNoAnswer)});
+    EXPECT_EQ(Arguments(), "2024 1 0 --no-server");
   }
 
   QTemporaryDir dir_;
@@ -156,7 +168,7 @@ class PrintCommandRunTest : public ::testing::Test {
 };
 
 TEST_F(PrintCommandRunTest, ASilentHelperBlocksTheWindowShowsTheWaitAndIsEndedAtTheDeadline) {
-  PrintCommand command(Helper("exec sleep 30"), {100ms, 1500ms});
+  PrintCommand command(Helper(UnlessWithoutServer("exec sleep 30")), {100ms, 1500ms});
   Start(command);
   owner_.Command();
   PrintWait* wait = AwaitedWait();
@@ -167,7 +179,7 @@ TEST_F(PrintCommandRunTest, ASilentHelperBlocksTheWindowShowsTheWaitAndIsEndedAt
   owner_.Command();
   EXPECT_EQ(owner_.shortcuts, 0);
   EXPECT_EQ(owner_.clicks, 0);
-  EndThroughNoAnswerAndTheDialog();
+  EndThroughNoAnswerAndTheRunWithoutServer();
   owner_.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&owner_));
   owner_.Command();
@@ -176,20 +188,65 @@ TEST_F(PrintCommandRunTest, ASilentHelperBlocksTheWindowShowsTheWaitAndIsEndedAt
 }
 
 TEST_F(PrintCommandRunTest, CancelOnTheWaitEndsTheHelperAtOnce) {
-  PrintCommand command(Helper("exec sleep 30"), {100ms, 60s});
+  PrintCommand command(Helper(UnlessWithoutServer("exec sleep 30")), {100ms, 60s});
   Start(command);
   PrintWait* wait = AwaitedWait();
   ASSERT_NE(wait, nullptr) << "no wait";
   wait->findChild<QPushButton*>()->click();
-  EndThroughNoAnswerAndTheDialog();
+  EndThroughNoAnswerAndTheRunWithoutServer();
 }
 
-TEST_F(PrintCommandRunTest, AHelperThatCrashesOrIsMissingLeavesTheDialogWithoutTheServer) {
-  for (const QString& helper : {Helper("kill -SEGV $$"), dir_.filePath("none")}) {
-    PrintCommand command(helper, {100ms, 60s});
+TEST_F(PrintCommandRunTest, AHelperThatCrashesOrFailsIsTriedAgainWithoutTheServer) {
+  for (const QByteArray& body : {QByteArray("kill -SEGV $$"), QByteArray("exit 1")}) {
+    PrintCommand command(Helper(UnlessWithoutServer(body)), {100ms, 60s});
     Start(command);
-    EndThroughNoAnswerAndTheDialog();
+    EndThroughNoAnswerAndTheRunWithoutServer();
   }
+}
+
+TEST_F(PrintCommandRunTest, AMissingHelperOrAFailingSecondRunSaysTheSheetWasNotPrinted) {
+  constexpr char kNoHelper[] = "印刷プログラム sovaki-print を起動できません。";
+  const struct {
+    QString Helper;
+    bool TriedAgain;
+    const char* Reason;
+  } kCases[] = {
+      {dir_.filePath("none"), false, kNoHelper},
+      {Helper("rm -f \"$0\"; exit 1"), true, kNoHelper},
+      {Helper("kill -SEGV $$"), true, "印刷プログラムが異常終了しました。"},
+  };
+  for (const auto& c : kCases) {
+    PrintCommand command(c.Helper, {100ms, 1000ms});
+    Start(command);
+    const QByteArray notPrinted = QByteArray("印刷できませんでした。\n\n") + c.Reason;
+    if (c.TriedAgain) {
+      EndThrough({Message(kNoAnswer), Message(notPrinted.constData())});
+    } else {
+      EndThrough({Message(notPrinted.constData())});
+    }
+  }
+}
+
+TEST_F(PrintCommandRunTest, TheRunWithoutTheServerHasNoDeadlineButTheWaitEndsIt) {
+  PrintCommand command(Helper("exec sleep 30"), {100ms, 300ms});
+  Start(command);
+  // Once the second run has been silent for several deadlines, Cancel.
+  QElapsedTimer silent;
+  bool cancelled = false;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    auto* wait = owner_.findChild<PrintWait*>();
+    if (cancelled || !Arguments().endsWith("--no-server") || !wait || !wait->isVisible()) return;
+    if (!silent.isValid()) silent.start();
+    if (silent.elapsed() < 1500) return;
+    EXPECT_TRUE(HelperRuns());
+    cancelled = true;
+    wait->findChild<QPushButton*>()->click();
+  });
+  look.start(20);
+  EndThrough(
+      {Message(kNoAnswer), Message("印刷できませんでした。\n\n印刷プログラムが応答しません。")});
+  EXPECT_TRUE(cancelled);
 }
 
 TEST_F(PrintCommandRunTest, AHelperThatAnswersShowsNoWaitAndItsMessageComesOverTheWindow) {
@@ -221,6 +278,21 @@ TEST_F(PrintCommandRunTest, AHelperThatAnswersShowsNoWaitAndItsMessageComesOverT
   EXPECT_TRUE(QTest::qWaitFor([this] { return Arguments().startsWith("2025 2 1"); }, 5000));
   EXPECT_TRUE(Arguments().endsWith("--printer Office --file /tmp/a b.pdf"))
       << Arguments().toStdString();
+}
+
+TEST_F(PrintCommandRunTest, TheRunWithoutTheServerNamesNoQueueButKeepsTheFile) {
+  // Confirms a queue and a file, then stalls once it is to print on that
+  // queue.
+  PrintCommand command(
+      Helper(UnlessWithoutServer("case \" $* \" in *' --printer '*) exec sleep 30;; esac\n"
+                                 "echo chose Office /tmp/a%20b.pdf\n")),
+      {100ms, 1000ms});
+  Start(command);
+  EndThrough({});
+  ended_ = false;
+  command.Print(2025, {2, true});
+  EndThrough({Message(kNoAnswer)});
+  EXPECT_EQ(Arguments(), "2025 2 1 --no-server --file /tmp/a b.pdf");
 }
 
 }  // namespace

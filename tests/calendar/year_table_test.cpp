@@ -31,7 +31,8 @@ TEST(YearTable, RowsAreWellFormed) {  // "well-formed rows"
     EXPECT_GE(entry.StartOffset, 10) << year;
     EXPECT_LE(entry.StartOffset, 39) << year;
     EXPECT_TRUE(entry.MonthCode.size() == 13 || entry.MonthCode.size() == 14) << year;
-    EXPECT_EQ(entry.MonthCode.find_first_not_of("0123"), std::string_view::npos) << year;
+    EXPECT_EQ(std::string_view(entry.MonthCode).find_first_not_of("0123"), std::string_view::npos)
+        << year;
     const auto leap = std::count_if(entry.MonthCode.begin(), entry.MonthCode.end(),
                                     [](char c) { return c == '2' || c == '3'; });
     EXPECT_LE(leap, 1) << year;
@@ -94,7 +95,7 @@ TEST(YearTable, LeapPositionsAndShapes) {
   int plain14 = 0;
   for (int year = 1860; year <= 2099; ++year) {
     const YearEntry& entry = YearEntryOf(year);
-    const auto at = entry.MonthCode.find_first_of("23");
+    const auto at = std::string_view(entry.MonthCode).find_first_of("23");
     const bool is14 = entry.MonthCode.size() == 14;
     if (at == std::string_view::npos) {
       (is14 ? plain14 : plain13)++;

@@ -1,4 +1,4 @@
-#include "app/print_command.h"
+#include "app/print_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_print_dialog.h"
 #include "platform/qt/qt_printer.h"
 #include "tests/platform/qt/pdf_text.h"
 #include "tests/support/modal.h"
@@ -18,12 +20,14 @@
 namespace sovaki::app {
 namespace {
 
-// Prints `year` from the window's print command; once the print dialog is
-// open, hands it to `act`, which must close it.
+// Prints `year` through Qt's print dialog, as the print helper does; once
+// the dialog is open, hands it to `act`, which must close it.
 void PrintThroughTheDialog(platform::QtPrinter& printer, int16_t year,
                            const std::function<void(QPrintDialog&)>& act) {
-  testing::WhileModal<QPrintDialog>([&] { PrintYearSheetFromWindow(printer, nullptr, year, {}); },
-                                    act);
+  platform::QtPrintDialog dialog(printer, nullptr);
+  platform::QtMessageBox messageBox(nullptr);
+  testing::WhileModal<QPrintDialog>(
+      [&] { PrintYearSheetOn(printer, dialog, messageBox, year, {}); }, act);
 }
 
 class QtPrintDialogTest : public ::testing::Test {
