@@ -16,6 +16,7 @@
 #include "toolkit/label.h"
 #include "toolkit/menu_item.h"
 #include "toolkit/outline.h"
+#include "toolkit/painted_labels.h"
 #include "toolkit/shape.h"
 
 namespace sovaki {
@@ -48,9 +49,12 @@ class frmSovaki final : public toolkit::Form {
   // 六曜: the six day-label headings, one a column, lblRY(column).
   std::array<toolkit::Label*, 6> lblRY;
   // 日: 42 number cells, seven rows of six columns: lblHN(6 * row + column).
-  std::array<toolkit::Label*, 42> lblHN;
+  std::array<toolkit::PaintedLabel*, 42> lblHN;
   // 曜: the weekday name under each number cell, indexed as lblHN.
-  std::array<toolkit::Label*, 42> lblSY;
+  std::array<toolkit::PaintedLabel*, 42> lblSY;
+  // What draws lblHN and lblSY, beneath every other control: the 84 cells
+  // are labels without widgets of their own.
+  toolkit::PaintedLabels* dayLabels;
   // 今日 (Kyo): the frame round today's number and its weekday name, shown
   // while today's month is.
   toolkit::Outline* shpKyo;
