@@ -30,7 +30,8 @@ class frmSovaki final : public toolkit::Form {
   const CalendarState& State() const { return state_; }
 
   // Controls, as the window creates them; each carries its name as its Qt
-  // object name, an element of an array its index after an underscore.
+  // object name (the day cells, which have no widget, as their Name()), an
+  // element of an array its index after an underscore.
   //
   // The month buttons on the green band: 今月 (Kongetu) back to this month;
   // 前年 / 前月 (Zennen, Zengetu) the year and month before, 翌年 / 翌月
