@@ -73,14 +73,14 @@ void frmSovaki::ArrangeControlsPass() {
   for (int i = 0; i < 42; ++i) {
     const int row = i / 6;
     const float left = static_cast<float>(m.ColumnLeft(i % 6));
-    toolkit::Label& number = *lblHN[i];
+    toolkit::PaintedLabel& number = *lblHN[i];
     number.SetHeight(static_cast<float>(m.CellHeight));
     number.SetWidth(static_cast<float>(m.ColumnWidth));
     number.SetLeft(left);
     number.SetTop(static_cast<float>(m.CellTop(row)));
     number.SetFontSize(m.NumberFontSize);
 
-    toolkit::Label& weekday = *lblSY[i];
+    toolkit::PaintedLabel& weekday = *lblSY[i];
     weekday.SetHeight(static_cast<float>(m.CellHeight));
     weekday.SetWidth(static_cast<float>(m.ColumnWidth));
     weekday.SetLeft(left);
@@ -88,7 +88,9 @@ void frmSovaki::ArrangeControlsPass() {
     weekday.SetFontSize(m.WeekdayNameFontSize);
   }
 
-  // The focus layer covers the inner area; its frame follows the cells.
+  // The cells' canvas and the focus layer cover the inner area; the frame
+  // follows the cells.
+  dayLabels->SetBounds(0, 0, static_cast<float>(m.InnerWidth), static_cast<float>(m.InnerHeight));
   grdHi->SetBounds(0, 0, static_cast<float>(m.InnerWidth), static_cast<float>(m.InnerHeight));
 }
 

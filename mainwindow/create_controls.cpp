@@ -1,5 +1,5 @@
 // The controls of the main window as created. Creation order is stacking
-// order: the day cells and headings first, today's frame over them, the
+// order: the day cells (all drawn by one widget) and headings first, today's frame over them, the
 // green band above them, the white year and month on the band, and the
 // buttons over everything; the day grid's focus layer, which draws only its
 // focus frame, over the cells.
@@ -28,8 +28,8 @@ const ports::Font kWindowDefaultFace{std::string(ports::kPropGothic), 9, false, 
 
 constexpr float kHeadingLefts[6] = {120, 750, 1350, 1950, 2550, 3150};
 
-QString ElementName(const char* array, int index) {
-  return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(index);
+std::string ElementName(const char* array, int index) {
+  return std::string(array) + "_" + std::to_string(index);
 }
 
 }  // namespace
@@ -37,8 +37,10 @@ QString ElementName(const char* array, int index) {
 void frmSovaki::CreateControls() {
   QWidget* client = Client();
 
+  dayLabels = new toolkit::PaintedLabels(client);
+  dayLabels->setObjectName("dayLabels");
   for (int i = 0; i < 42; ++i) {
-    lblHN[i] = toolkit::NewLabel(client, ElementName("lblHN", i), "", kNumberFace, 0, 0, 615, 495);
+    lblHN[i] = dayLabels->NewLabel(ElementName("lblHN", i), "", kNumberFace, 0, 0, 615, 495);
     lblHN[i]->SetForeColor(ports::kSystemWindowText);
   }
   for (int i = 0; i < 42; ++i) {
@@ -47,13 +49,14 @@ void frmSovaki::CreateControls() {
     // pass, before the window is seen, so only the controls as created differ.
     const float left = i == 0 ? 240 : 0;
     const float top = i == 0 ? 1440 : 0;
-    lblSY[i] = toolkit::NewLabel(client, ElementName("lblSY", i), "", kWindowDefaultFace, left, top,
-                                 855, 375);
+    lblSY[i] =
+        dayLabels->NewLabel(ElementName("lblSY", i), "", kWindowDefaultFace, left, top, 855, 375);
     lblSY[i]->SetForeColor(ports::kSystemWindowText);
   }
   for (int i = 0; i < 6; ++i) {
-    lblRY[i] = toolkit::NewLabel(client, ElementName("lblRY", i), std::string(DayLabelNames[i]),
-                                 kHeadingFace, kHeadingLefts[i], 735, 570, 270);
+    lblRY[i] = toolkit::NewLabel(client, QString::fromStdString(ElementName("lblRY", i)),
+                                 std::string(DayLabelNames[i]), kHeadingFace, kHeadingLefts[i], 735,
+                                 570, 270);
   }
 
   shpKyo = new toolkit::Outline(client);
@@ -72,8 +75,8 @@ void frmSovaki::CreateControls() {
   lblGetu->SetForeColor(kWhite);
   lblGetu->SetToolTipText("月");
   // The window centres every caption, the About box none.
-  for (toolkit::Label* label : lblHN) label->SetCentred(true);
-  for (toolkit::Label* label : lblSY) label->SetCentred(true);
+  for (toolkit::PaintedLabel* label : lblHN) label->SetCentred(true);
+  for (toolkit::PaintedLabel* label : lblSY) label->SetCentred(true);
   for (toolkit::Label* label : lblRY) label->SetCentred(true);
   lblNen->SetCentred(true);
   lblGetu->SetCentred(true);

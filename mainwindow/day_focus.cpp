@@ -38,9 +38,7 @@ void frmSovaki::ConnectDayGrid() {
                      lblHN[cell]->AccessibleDescription());
   };
   // The hover text of the day, in its lines.
-  grdHi->CellToolTip = [this](int c) {
-    return lblHN[static_cast<std::size_t>(c)]->toolTip().toStdString();
-  };
+  grdHi->CellToolTip = [this](int c) { return lblHN[static_cast<std::size_t>(c)]->ToolTipText(); };
   grdHi->CellFrame = [this](int c) {
     // Inside the place of today's frame, clear of its line, so that both
     // show when the focus is on today.

@@ -30,7 +30,7 @@ void frmSovaki::DescribeDaysAndFrameToday(const MonthGrid& grid) {
         cell.Day == 0 ? DayTexts{}
                       : DescribeDay(grid, cell, notes.Days[static_cast<std::size_t>(cell.Day - 1)],
                                     today == c);
-    toolkit::Label& number = *lblHN[c];
+    toolkit::PaintedLabel& number = *lblHN[c];
     number.SetToolTipText(texts.ToolTip);
     number.SetAccessibleDescription(texts.Description);
   }

@@ -17,17 +17,18 @@ constexpr uint32_t kFontDialogFlags = ports::kCfScreenFonts | ports::kCfScriptsO
                                       ports::kCfScalableOnly | ports::kCfTrueTypeOnly;
 static_assert(kFontDialogFlags == 467969);
 
-// Opens the font dialog on the source's face, size and style, with the size
-// locked to the source's; throws when the dialog is cancelled.
-ports::Font AskFont(ports::FontDialog& dialog, const toolkit::Label& source) {
-  const ports::Font& initial = source.Font();
+// Opens the font dialog on the face, size and style in use, with the size
+// locked to it; throws when the dialog is cancelled.
+ports::Font AskFont(ports::FontDialog& dialog, const ports::Font& initial) {
   ports::Font shown = initial;
   shown.Size = static_cast<float>(initial.Size);
   const auto size = static_cast<int16_t>(ports::RoundHalfEven(initial.Size));
   return dialog.ShowFont(shown, size, size, kFontDialogFlags);
 }
 
-void ApplyFace(toolkit::Label& target, const ports::Font& chosen) {
+// On a label with a widget or on a painted one.
+template <typename LabelType>
+void ApplyFace(LabelType& target, const ports::Font& chosen) {
   target.SetFontName(chosen.Name);
   target.SetFontBold(chosen.Bold);
   target.SetFontItalic(chosen.Italic);
@@ -63,8 +64,8 @@ void frmSovaki::SetSaturdayBlue(bool blue) {
 
 void frmSovaki::ChooseNumberFont() {
   try {
-    const ports::Font chosen = AskFont(services_.FontDialog, *lblHN[0]);
-    for (toolkit::Label* target : lblHN) ApplyFace(*target, chosen);
+    const ports::Font chosen = AskFont(services_.FontDialog, lblHN[0]->Font());
+    for (toolkit::PaintedLabel* target : lblHN) ApplyFace(*target, chosen);
     ApplyFace(*lblNen, chosen);
     ApplyFace(*lblGetu, chosen);
   } catch (const ports::Error&) {
@@ -74,7 +75,7 @@ void frmSovaki::ChooseNumberFont() {
 
 void frmSovaki::ChooseHeadingFont() {
   try {
-    const ports::Font chosen = AskFont(services_.FontDialog, *lblRY[0]);
+    const ports::Font chosen = AskFont(services_.FontDialog, lblRY[0]->Font());
     for (toolkit::Label* target : lblRY) ApplyFace(*target, chosen);
   } catch (const ports::Error&) {
     // Cancelled or failed: whatever was applied before stays.

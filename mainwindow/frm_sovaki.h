@@ -16,6 +16,7 @@
 #include "toolkit/label.h"
 #include "toolkit/menu_item.h"
 #include "toolkit/outline.h"
+#include "toolkit/painted_labels.h"
 #include "toolkit/shape.h"
 
 namespace sovaki {
@@ -29,7 +30,8 @@ class frmSovaki final : public toolkit::Form {
   const CalendarState& State() const { return state_; }
 
   // Controls, as the window creates them; each carries its name as its Qt
-  // object name, an element of an array its index after an underscore.
+  // object name (the day cells, which have no widget, as their Name()), an
+  // element of an array its index after an underscore.
   //
   // The month buttons on the green band: 今月 (Kongetu) back to this month;
   // 前年 / 前月 (Zennen, Zengetu) the year and month before, 翌年 / 翌月
@@ -48,9 +50,12 @@ class frmSovaki final : public toolkit::Form {
   // 六曜: the six day-label headings, one a column, lblRY(column).
   std::array<toolkit::Label*, 6> lblRY;
   // 日: 42 number cells, seven rows of six columns: lblHN(6 * row + column).
-  std::array<toolkit::Label*, 42> lblHN;
+  std::array<toolkit::PaintedLabel*, 42> lblHN;
   // 曜: the weekday name under each number cell, indexed as lblHN.
-  std::array<toolkit::Label*, 42> lblSY;
+  std::array<toolkit::PaintedLabel*, 42> lblSY;
+  // What draws lblHN and lblSY, beneath every other control: the 84 cells
+  // are labels without widgets of their own.
+  toolkit::PaintedLabels* dayLabels;
   // 今日 (Kyo): the frame round today's number and its weekday name, shown
   // while today's month is.
   toolkit::Outline* shpKyo;

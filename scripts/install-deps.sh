@@ -30,8 +30,9 @@ test_packages=(
   # screen reader whose speech the generic module writes to a file
   at-spi2-core python3-pyatspi orca speech-dispatcher
   # start-up benchmark: its X client (the first painted frame seen through
-  # the DAMAGE extension) and the calendars it is measured beside
-  libx11-dev libxdamage-dev gsimplecal zenity
+  # the DAMAGE extension), the calendars it is measured beside, and the
+  # instruction count of a start (callgrind)
+  libx11-dev libxdamage-dev gsimplecal zenity valgrind
   # a system clock outside the calendar's years
   faketime
   # print queue tests

@@ -10,6 +10,8 @@
 #include "toolkit/label.h"
 #include "toolkit/menu_item_accessible.h"
 #include "toolkit/notice.h"
+#include "toolkit/painted_labels.h"
+#include "toolkit/painted_labels_accessible.h"
 
 namespace sovaki::toolkit {
 namespace {
@@ -24,8 +26,7 @@ class LabelAccessible final : public QAccessibleWidget {
   QString text(QAccessible::Text t) const override {
     const auto* label = static_cast<const Label*>(widget());
     if (t == QAccessible::Name) {
-      return QString::fromStdString(label->AccessibleName().empty() ? label->Caption()
-                                                                    : label->AccessibleName());
+      return QString::fromStdString(label->SpokenName());
     }
     if (t == QAccessible::Description && !label->AccessibleDescription().empty()) {
       return QString::fromStdString(label->AccessibleDescription());
@@ -72,6 +73,9 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
   }
   if (className == QLatin1String(CellGrid::staticMetaObject.className())) {
     return NewCellGridAccessible(static_cast<CellGrid*>(object));
+  }
+  if (className == QLatin1String(PaintedLabels::staticMetaObject.className())) {
+    return NewPaintedLabelsAccessible(static_cast<PaintedLabels*>(object));
   }
   return nullptr;
 }

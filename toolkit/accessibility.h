@@ -6,9 +6,9 @@
 
 namespace sovaki::toolkit {
 
-// Installs the interfaces for Label, Form, CellGrid, Notice and menu items
-// (QAction) once; every constructor of
-// those controls calls it, so no caller has to remember it.
+// Installs the interfaces for Label, PaintedLabels, Form, CellGrid, Notice
+// and menu items (QAction) once; every constructor of those controls calls
+// it, so no caller has to remember it.
 void InstallAccessibleInterfaces();
 
 }  // namespace sovaki::toolkit

@@ -55,12 +55,14 @@ void Control::SetBounds(const Rect& bounds) {
   SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }
 
-void Control::Place() {
-  // Edges are rounded rather than sizes, so that neighbours that touch in
-  // twips also touch in pixels.
+QRect Control::PixelBounds() const {
   const int x = TwipsToPixelsX(left_);
   const int y = TwipsToPixelsY(top_);
-  widget_.setGeometry(x, y, TwipsToPixelsX(left_ + width_) - x, TwipsToPixelsY(top_ + height_) - y);
+  return {x, y, TwipsToPixelsX(left_ + width_) - x, TwipsToPixelsY(top_ + height_) - y};
+}
+
+void Control::Place() {
+  if (widget_ != nullptr) widget_->setGeometry(PixelBounds());
 }
 
 }  // namespace sovaki::toolkit

@@ -3,6 +3,8 @@
 // whole pixels.
 #pragma once
 
+#include <QRect>
+
 class QWidget;
 
 namespace sovaki::toolkit {
@@ -32,14 +34,22 @@ class Control {
   void SetBounds(float left, float top, float width, float height);
   void SetBounds(const Rect& bounds);
 
+  // The bounds in whole pixels of the parent. Edges are rounded rather than
+  // sizes, so that neighbours that touch in twips also touch in pixels.
+  QRect PixelBounds() const;
+
  protected:
-  explicit Control(QWidget& widget) : widget_(widget) {}
-  ~Control() = default;
+  explicit Control(QWidget& widget) : widget_(&widget) {}
+  // A control with no widget of its own, drawn by another.
+  Control() = default;
+  virtual ~Control() = default;
 
  private:
-  void Place();
+  // Follows a change of the bounds: the widget moves, or a control with no
+  // widget tells what draws it.
+  virtual void Place();
 
-  QWidget& widget_;
+  QWidget* widget_ = nullptr;
   float left_ = 0;
   float top_ = 0;
   float width_ = 0;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "toolkit/control.h"
-#include "toolkit/qt_font.h"
+#include "toolkit/label_content.h"
 
 namespace sovaki::toolkit {
 
@@ -19,13 +19,13 @@ class Label final : public QWidget, public Control {
  public:
   explicit Label(QWidget* parent);
 
-  const std::string& Caption() const { return caption_; }
+  const std::string& Caption() const { return content_.Caption(); }
   void SetCaption(const std::string& caption);
 
-  uint32_t ForeColor() const { return foreColor_; }
+  uint32_t ForeColor() const { return content_.ForeColor(); }
   void SetForeColor(uint32_t color);
 
-  const ports::Font& Font() const { return font_; }
+  const ports::Font& Font() const { return content_.Font(); }
   void SetFont(const ports::Font& font);
   void SetFontName(const std::string& name);
   void SetFontSize(double points);
@@ -40,32 +40,25 @@ class Label final : public QWidget, public Control {
   // What screen readers read instead of the caption, for a caption that
   // shows a text shortened; the caption itself when empty.
   void SetAccessibleName(const std::string& name);
-  const std::string& AccessibleName() const { return name_; }
+  const std::string& AccessibleName() const { return content_.AccessibleName(); }
+  const std::string& SpokenName() const { return content_.SpokenName(); }
 
   // A longer text read by screen readers after the caption.
   void SetAccessibleDescription(const std::string& text);
-  const std::string& AccessibleDescription() const { return description_; }
+  const std::string& AccessibleDescription() const { return content_.AccessibleDescription(); }
 
   // Where the caption's glyphs are drawn, in twips in the coordinates of the
   // label's window; empty (0 x 0 at the label's corner) while nothing is
   // drawn. The caption may reach beyond the label's own edges.
-  Rect TextBounds() const;
+  Rect TextBounds() const { return content_.TextBounds(PixelBounds(), Bounds()); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void FontChanged();
   void Announce(QAccessible::Event change);
 
-  std::string caption_;
-  std::string name_;
-  std::string description_;
-  QString text_;
-  uint32_t foreColor_ = 0;
-  ports::Font font_;
-  QFont qfont_;
-  bool centred_ = false;
+  LabelContent content_;
 };
 
 }  // namespace sovaki::toolkit

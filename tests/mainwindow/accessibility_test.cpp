@@ -25,18 +25,22 @@ QAccessibleInterface* Accessible(QObject* object) {
   return QAccessible::queryAccessibleInterface(object);
 }
 
-std::string NameOf(QObject* object) {
+QAccessibleInterface* Accessible(const toolkit::PaintedLabel* label) { return label->Accessible(); }
+
+template <typename Object>
+std::string NameOf(Object* object) {
   return Accessible(object)->text(QAccessible::Name).toStdString();
 }
 
-std::string DescriptionOf(QObject* object) {
+template <typename Object>
+std::string DescriptionOf(Object* object) {
   return Accessible(object)->text(QAccessible::Description).toStdString();
 }
 
 TEST_F(AccessibilityTest, EveryLabelReadsItsCaptionAndEveryDayItsWholeText) {
   Open({2026, 12, 20});
   frmSovaki& w = Window();
-  ASSERT_EQ(AllLabels(w).size(), 92u);
+  ASSERT_EQ(WidgetLabels(w).size() + DayLabels(w).size(), 92u);
   // Steps that change captions: months of 5, 6 and 7 rows, the weekday
   // names in both languages, and back to today's month.
   const std::vector<std::function<void()>> kSteps = {
@@ -51,10 +55,15 @@ TEST_F(AccessibilityTest, EveryLabelReadsItsCaptionAndEveryDayItsWholeText) {
     SCOPED_TRACE(step);
     kSteps[step]();
     const CalendarState& s = w.State();
-    for (toolkit::Label* label : AllLabels(w)) {
+    for (toolkit::Label* label : WidgetLabels(w)) {
       ASSERT_NE(Accessible(label), nullptr);
       EXPECT_EQ(Accessible(label)->role(), QAccessible::StaticText);
       if (label == w.lblNen || label == w.lblGetu) continue;
+      EXPECT_EQ(NameOf(label), label->Caption());
+    }
+    for (toolkit::PaintedLabel* label : DayLabels(w)) {
+      ASSERT_NE(Accessible(label), nullptr);
+      EXPECT_EQ(Accessible(label)->role(), QAccessible::StaticText);
       EXPECT_EQ(NameOf(label), label->Caption());
     }
     EXPECT_EQ(NameOf(w.lblNen), std::to_string(s.CurYear) + "年");

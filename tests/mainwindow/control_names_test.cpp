@@ -4,6 +4,9 @@
 #include <QAction>
 #include <QMenu>
 #include <QString>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/mainwindow/window_fixture.h"
 #include "tests/support/only_child.h"
@@ -19,17 +22,38 @@ TEST_F(ControlNamesTest, EveryControlIsFoundByItsName) {
   EXPECT_EQ(w.objectName(), "frmSovaki");
 
   std::vector<std::pair<QString, QWidget*>> controls = {
-      {"cmdKongetu", w.cmdKongetu}, {"cmdZennen", w.cmdZennen},     {"cmdZengetu", w.cmdZengetu},
-      {"cmdYokunen", w.cmdYokunen}, {"cmdYokugetu", w.cmdYokugetu}, {"cmdSitiyo", w.cmdSitiyo},
-      {"shpNengetu", w.shpNengetu}, {"lblNen", w.lblNen},           {"lblGetu", w.lblGetu},
+      {"cmdKongetu", w.cmdKongetu},
+      {"cmdZennen", w.cmdZennen},
+      {"cmdZengetu", w.cmdZengetu},
+      {"cmdYokunen", w.cmdYokunen},
+      {"cmdYokugetu", w.cmdYokugetu},
+      {"cmdSitiyo", w.cmdSitiyo},
+      {"shpNengetu", w.shpNengetu},
+      {"lblNen", w.lblNen},
+      {"lblGetu", w.lblGetu},
+      {"dayLabels", w.dayLabels},
+      {"grdHi", w.grdHi},
+      {"shpKyo", w.shpKyo},
   };
   for (int i = 0; i < 6; ++i) controls.push_back({QString("lblRY_%1").arg(i), w.lblRY[i]});
-  for (int i = 0; i < 42; ++i) {
-    controls.push_back({QString("lblHN_%1").arg(i), w.lblHN[i]});
-    controls.push_back({QString("lblSY_%1").arg(i), w.lblSY[i]});
-  }
   for (const auto& [name, control] : controls) {
     EXPECT_EQ(OnlyChild<QWidget>(w, name), control) << name.toStdString();
+  }
+
+  // The day cells, which have no widgets, by their names among the labels
+  // that draw them.
+  std::vector<std::pair<std::string, const toolkit::PaintedLabel*>> cells;
+  for (int i = 0; i < 42; ++i) {
+    cells.push_back({"lblHN_" + std::to_string(i), w.lblHN[i]});
+    cells.push_back({"lblSY_" + std::to_string(i), w.lblSY[i]});
+  }
+  ASSERT_EQ(w.dayLabels->Count(), 84);
+  for (const auto& [name, cell] : cells) {
+    std::vector<const toolkit::PaintedLabel*> named;
+    for (int k = 0; k < w.dayLabels->Count(); ++k) {
+      if (w.dayLabels->At(k).Name() == name) named.push_back(&w.dayLabels->At(k));
+    }
+    EXPECT_EQ(named, std::vector<const toolkit::PaintedLabel*>{cell}) << name;
   }
 }
 

@@ -156,11 +156,11 @@ TEST_F(DayGridTest, EnterShowsTheDaysTooltipBesideIt) {
   TabIntoGrid();
   Key(Qt::Key_Return);
   EXPECT_TRUE(QToolTip::isVisible());
-  EXPECT_EQ(QToolTip::text().toStdString(), Window().lblHN[21]->toolTip().toStdString());
+  EXPECT_EQ(QToolTip::text().toStdString(), Window().lblHN[21]->ToolTipText());
   QToolTip::hideText();
   Key(Qt::Key_Right);
   Key(Qt::Key_Space);
-  EXPECT_EQ(QToolTip::text().toStdString(), Window().lblHN[22]->toolTip().toStdString());
+  EXPECT_EQ(QToolTip::text().toStdString(), Window().lblHN[22]->ToolTipText());
   QToolTip::hideText();
 }
 

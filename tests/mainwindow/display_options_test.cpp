@@ -101,13 +101,14 @@ TEST_F(DisplayOptionsTest, NumberFontGoesToEveryNumberAndTheTitles) {
   EXPECT_EQ(call.MaxSize, 17);
   EXPECT_EQ(call.Flags, 467969u);
 
-  std::vector<toolkit::Label*> targets(w.lblHN.begin(), w.lblHN.end());
-  targets.push_back(w.lblNen);
-  targets.push_back(w.lblGetu);
-  for (toolkit::Label* t : targets) {
-    EXPECT_EQ(t->Font().Name, "IPAGothic");
-    EXPECT_TRUE(t->Font().Bold);
-    EXPECT_TRUE(t->Font().Italic);
+  std::vector<ports::Font> targets;
+  for (const toolkit::PaintedLabel* number : w.lblHN) targets.push_back(number->Font());
+  targets.push_back(w.lblNen->Font());
+  targets.push_back(w.lblGetu->Font());
+  for (const ports::Font& font : targets) {
+    EXPECT_EQ(font.Name, "IPAGothic");
+    EXPECT_TRUE(font.Bold);
+    EXPECT_TRUE(font.Italic);
   }
   EXPECT_EQ(w.lblHN[0]->Font().Size, 17);
   EXPECT_EQ(w.lblNen->Font().Size, 14);
@@ -115,7 +116,8 @@ TEST_F(DisplayOptionsTest, NumberFontGoesToEveryNumberAndTheTitles) {
     EXPECT_EQ(heading->Font().Name, "ＭＳ Ｐゴシック");
     EXPECT_TRUE(heading->Font().Bold);
   }
-  for (toolkit::Label* weekday : w.lblSY) EXPECT_EQ(weekday->Font().Name, "ＭＳ Ｐゴシック");
+  for (const toolkit::PaintedLabel* weekday : w.lblSY)
+    EXPECT_EQ(weekday->Font().Name, "ＭＳ Ｐゴシック");
 
   // The next layout pass sets sizes and keeps the chosen face.
   ResizeInner(6000, 6000);

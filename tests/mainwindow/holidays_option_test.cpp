@@ -135,7 +135,7 @@ TEST_F(HolidaysOptionTest, HoverTextAndDescriptionNameTheHolidayCheckedOrNot) {
       SCOPED_TRACE(::testing::Message() << "day " << c.day << (checked ? " checked" : ""));
       int cell = 0;
       while (w.lblHN[cell]->Caption() != std::to_string(c.day)) ++cell;
-      const std::string tip = w.lblHN[cell]->toolTip().toStdString();
+      const std::string tip = w.lblHN[cell]->ToolTipText();
       EXPECT_TRUE(tip.ends_with(std::string("\n") + c.lastLine)) << tip;
       std::string oneLine = tip;
       std::replace(oneLine.begin(), oneLine.end(), '\n', ' ');

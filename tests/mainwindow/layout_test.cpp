@@ -68,7 +68,7 @@ TEST_F(LayoutTest, WidgetsFollowTheTwipsInPixels) {
   frmSovaki& w = Window();
   // 15 twips to the pixel at 96 dpi: 3184 twips start at pixel 212.
   EXPECT_EQ(w.cmdSitiyo->geometry(), QRect(212, 0, 40, 40));
-  EXPECT_EQ(w.lblHN[7]->geometry(), QRect(42, 93, 42, 30));
+  EXPECT_EQ(w.lblHN[7]->PixelBounds(), QRect(42, 93, 42, 30));
 }
 
 TEST_F(LayoutTest, ShortWindowIsMadeTallEnough) {
@@ -109,14 +109,14 @@ TEST_F(LayoutTest, MinimisedWindowIsLeftAloneAndLaidOutOnRestore) {
   Open({2024, 5, 15});
   frmSovaki& w = Window();
   ResizeInner(4500, 6000);
-  const QRect before = w.lblHN[41]->geometry();
+  const QRect before = w.lblHN[41]->PixelBounds();
   const float beforeTop = w.lblHN[41]->Top();
 
   w.showMinimized();
   EXPECT_FLOAT_EQ(w.ScaleWidth(), 0);
   EXPECT_FLOAT_EQ(w.ScaleHeight(), 0);
   ResizeInner(9000, 9000);
-  EXPECT_EQ(w.lblHN[41]->geometry(), before);
+  EXPECT_EQ(w.lblHN[41]->PixelBounds(), before);
   EXPECT_FLOAT_EQ(w.lblHN[41]->Top(), beforeTop);
 
   w.showNormal();

@@ -24,7 +24,7 @@ class TodayMarkTest : public WindowTest {
     std::vector<int> cells;
     if (frame.isHidden()) return cells;
     for (int c = 0; c < 42; ++c) {
-      const toolkit::Label& number = *Window().lblHN[c];
+      const toolkit::PaintedLabel& number = *Window().lblHN[c];
       if (frame.Left() <= number.Left() && frame.Top() <= number.Top() &&
           frame.Left() + frame.Width() >= number.Left() + number.Width() &&
           frame.Top() + frame.Height() >= number.Top() + number.Height()) {
@@ -37,12 +37,14 @@ class TodayMarkTest : public WindowTest {
   // What the mark must not change: every caption, colour, place and font.
   std::vector<std::string> Picture() {
     std::vector<std::string> items;
-    for (const toolkit::Label* l : AllLabels(Window())) {
+    const auto describe = [&items](const auto* l) {
       items.push_back(l->Caption() + " " + std::to_string(l->ForeColor()) + " " +
                       std::to_string(l->Left()) + "," + std::to_string(l->Top()) + " " +
                       std::to_string(l->Width()) + "x" + std::to_string(l->Height()) + " " +
                       l->Font().Name + " " + std::to_string(l->Font().Size));
-    }
+    };
+    for (const toolkit::Label* l : WidgetLabels(Window())) describe(l);
+    for (const toolkit::PaintedLabel* l : DayLabels(Window())) describe(l);
     return items;
   }
 
@@ -201,8 +203,8 @@ TEST_F(TodayMarkTest, FrameGoesRoundTheNumberAndItsName) {
         // The inner area follows the window's size when its layout next runs.
         QApplication::processEvents();
         ASSERT_EQ(Marked(), std::vector<int>{day.cell});
-        toolkit::Label& number = *w.lblHN[day.cell];
-        toolkit::Label& name = *w.lblSY[day.cell];
+        toolkit::PaintedLabel& number = *w.lblHN[day.cell];
+        toolkit::PaintedLabel& name = *w.lblSY[day.cell];
 
         // The frame's pixels, and those of today's two texts, each told
         // apart by leaving it out of a second rendering.
@@ -223,7 +225,7 @@ TEST_F(TodayMarkTest, FrameGoesRoundTheNumberAndItsName) {
         ASSERT_FALSE(texts.empty());
 
         const QRect box = BoxOf(frame);
-        EXPECT_TRUE(box.contains(number.geometry()));
+        EXPECT_TRUE(box.contains(number.PixelBounds()));
         // The line passes round the texts: it covers none of their pixels,
         // and they lie inside it.
         const QRect inside = box.adjusted(1, 1, -1, -1);

@@ -19,12 +19,17 @@
 
 namespace sovaki::testing {
 
-// The window's 92 labels: year, month, the six headings, the 42 number and
-// the 42 weekday cells.
-inline std::vector<toolkit::Label*> AllLabels(frmSovaki& w) {
+// The window's 92 labels. Year, month and the six headings have widgets of
+// their own;
+inline std::vector<toolkit::Label*> WidgetLabels(frmSovaki& w) {
   std::vector<toolkit::Label*> labels{w.lblNen, w.lblGetu};
   labels.insert(labels.end(), w.lblRY.begin(), w.lblRY.end());
-  labels.insert(labels.end(), w.lblHN.begin(), w.lblHN.end());
+  return labels;
+}
+
+// the 42 number and the 42 weekday cells are drawn by one widget.
+inline std::vector<toolkit::PaintedLabel*> DayLabels(frmSovaki& w) {
+  std::vector<toolkit::PaintedLabel*> labels(w.lblHN.begin(), w.lblHN.end());
   labels.insert(labels.end(), w.lblSY.begin(), w.lblSY.end());
   return labels;
 }

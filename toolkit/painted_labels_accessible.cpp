@@ -1,0 +1,109 @@
+#include "toolkit/painted_labels_accessible.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <vector>
+
+#include "toolkit/painted_labels.h"
+
+namespace sovaki::toolkit {
+namespace {
+
+// One label: an object of its own to readers, with no widget.
+class PaintedLabelAccessible final : public QAccessibleInterface {
+ public:
+  PaintedLabelAccessible(PaintedLabels* canvas, int index) : canvas_(canvas), index_(index) {}
+
+  bool isValid() const override { return !canvas_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return canvas_ ? canvas_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override {
+    return canvas_ ? QAccessible::queryAccessibleInterface(canvas_.data()) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  void setText(QAccessible::Text, const QString&) override {}
+
+  QString text(QAccessible::Text t) const override {
+    if (!canvas_) return {};
+    const PaintedLabel& label = canvas_->At(index_);
+    if (t == QAccessible::Name) return QString::fromStdString(label.SpokenName());
+    if (t != QAccessible::Description) return {};
+    return QString::fromStdString(label.AccessibleDescription().empty()
+                                      ? label.ToolTipText()
+                                      : label.AccessibleDescription());
+  }
+  QRect rect() const override {
+    if (!canvas_) return {};
+    const QRect bounds = canvas_->At(index_).PixelBounds();
+    const QWidget* parent = canvas_->parentWidget();
+    return bounds.translated(parent ? parent->mapToGlobal(QPoint(0, 0))
+                                    : canvas_->mapToGlobal(QPoint(0, 0)));
+  }
+  QAccessible::Role role() const override { return QAccessible::StaticText; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    if (!canvas_) return s;
+    s.invisible = !canvas_->isVisible();
+    s.disabled = !canvas_->isEnabled();
+    return s;
+  }
+
+ private:
+  QPointer<PaintedLabels> canvas_;
+  int index_;
+};
+
+class PaintedLabelsAccessible final : public QAccessibleWidget {
+ public:
+  explicit PaintedLabelsAccessible(PaintedLabels* canvas) : QAccessibleWidget(canvas) {}
+
+  ~PaintedLabelsAccessible() override {
+    for (const QAccessible::Id id : labels_) {
+      if (id != 0) QAccessible::deleteAccessibleInterface(id);
+    }
+  }
+
+  int childCount() const override { return Canvas().Count(); }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index >= childCount()) return nullptr;
+    if (labels_.size() < static_cast<std::size_t>(childCount())) {
+      labels_.resize(static_cast<std::size_t>(childCount()), 0);
+    }
+    QAccessible::Id& id = labels_[static_cast<std::size_t>(index)];
+    if (id == 0) {
+      id = QAccessible::registerAccessibleInterface(
+          new PaintedLabelAccessible(const_cast<PaintedLabels*>(&Canvas()), index));
+    }
+    return QAccessible::accessibleInterface(id);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (int i = 0; i < childCount(); ++i) {
+      if (this->child(i) == child) return i;
+    }
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    // The topmost label, as with widgets.
+    for (int i = childCount() - 1; i >= 0; --i) {
+      if (child(i)->rect().contains(x, y)) return child(i);
+    }
+    return nullptr;
+  }
+
+ private:
+  const PaintedLabels& Canvas() const { return *static_cast<const PaintedLabels*>(widget()); }
+
+  mutable std::vector<QAccessible::Id> labels_;
+};
+
+}  // namespace
+
+QAccessibleInterface* NewPaintedLabelsAccessible(PaintedLabels* canvas) {
+  return new PaintedLabelsAccessible(canvas);
+}
+
+}  // namespace sovaki::toolkit
