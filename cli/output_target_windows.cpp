@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "cli/output_target.h"
 #include "cli/quoted.h"
@@ -80,13 +81,27 @@ WindowsTarget::WindowsTarget(const std::string& path) : path_(path) {
     return;
   }
   if (GetFileType(existing) != FILE_TYPE_DISK) {
-    // NUL, CON, a named pipe: written directly.
+    // NUL, CON, a named pipe: written directly. A console answers
+    // GetConsoleMode only on a handle that may read it too.
+    if (GetFileType(existing) == FILE_TYPE_CHAR) {
+      HANDLE both = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+      if (both != INVALID_HANDLE_VALUE) std::swap(existing, both);
+      if (both != INVALID_HANDLE_VALUE) CloseHandle(both);
+    }
     handle_ = existing;
     ownsHandle_ = true;
     UseConsole();
     return;
   }
   CloseHandle(existing);
+  // A read-only file is kept, as a redirection keeps it. Asked of the
+  // attribute, for Wine run by root opens such a file for writing.
+  const DWORD attributes = GetFileAttributesW(file.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+    Fail(ERROR_ACCESS_DENIED);
+  }
   OpenTemporary(file, true);
 }
 
@@ -159,8 +174,9 @@ void WindowsTarget::Commit() {
 }
 
 void WindowsTarget::Fail(DWORD error) {
-  // The reader of a pipe went away.
-  if (isStandardOutput_ && (error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE)) {
+  // The reader of a pipe went away (Wine says it is not connected).
+  if (isStandardOutput_ &&
+      (error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE || error == ERROR_PIPE_NOT_CONNECTED)) {
     throw OutputGone();
   }
   throw OutputError((isStandardOutput_ ? std::string("standard output") : Quoted(path_)) + ": " +
