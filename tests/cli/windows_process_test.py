@@ -3,7 +3,8 @@ Windows: -o replacing a file whole, a missing folder, a read-only file, a
 name in Japanese, arguments in Japanese, standard output closed or read
 only in part, a device, a console with and without colour, and --pdf
 without the sheet's program.
-Usage: windows_process_test.py EMULATOR SOVAKI_CAL_EXE [unittest arguments]"""
+Usage: windows_process_test.py EMULATOR SOVAKI_CAL_EXE PDF_PROGRAM_DOUBLE_EXE
+       [unittest arguments]"""
 import os
 import pty
 import shutil
@@ -13,7 +14,7 @@ import sys
 import tempfile
 import unittest
 
-EMULATOR, SOVAKI_CAL = sys.argv[1], sys.argv[2]
+EMULATOR, SOVAKI_CAL, PDF_PROGRAM_DOUBLE = sys.argv[1:4]
 HINT = "Try 'sovaki-cal --help' for more information."
 
 
@@ -195,18 +196,41 @@ class ConsoleTest(unittest.TestCase):
 
 
 class SheetTest(InFolder):
+    def install(self, *programs):
+        """sovaki-cal.exe, and the (name, file) programs given, alone in a
+        folder as an installation would have them."""
+        for name, source in (("sovaki-cal.exe", SOVAKI_CAL), *programs):
+            shutil.copy(source, self.path(name))
+            os.chmod(self.path(name), os.stat(self.path(name)).st_mode | stat.S_IXUSR)
+        return self.path("sovaki-cal.exe")
+
     def test_pdf_without_the_sheets_program_says_so_and_makes_nothing(self):
-        # sovaki-cal.exe alone in a folder, as without the window's build.
-        program = self.path("sovaki-cal.exe")
-        shutil.copy(SOVAKI_CAL, program)
-        os.chmod(program, os.stat(program).st_mode | stat.S_IXUSR)
-        result = run("--pdf", "2026", cwd=self.folder, program=program)
+        result = run("--pdf", "2026", cwd=self.folder, program=self.install())
         self.assertEqual(result.returncode, 1)
         message = result.stderr.decode()
         self.assertTrue(message.startswith("sovaki-cal: cannot start sovaki-cal-pdf.exe: "),
                         message)
+        self.assertEqual(message.count("\n"), 1, message)
         self.assertEqual(os.listdir(self.folder), ["sovaki-cal.exe"])
+
+    def test_pdf_runs_the_program_beside_it_and_ends_with_its_status(self):
+        program = self.install(("sovaki-cal-pdf.exe", PDF_PROGRAM_DOUBLE))
+        # Run from another folder: the program is found beside sovaki-cal.exe,
+        # not in the current folder.
+        elsewhere = self.path("elsewhere")
+        os.mkdir(elsewhere)
+        cases = [
+            (["--pdf", "2026"], ["2026", "0", "0", "Sovaki-2026.pdf"]),
+            (["--pdf", "1860", "--weekdays", "en", "--holidays", "-o", '年 "表" \\x\\'],
+             ["1860", "2", "1", '年 "表" \\x\\']),
+            (["--weekdays", "ja", "--pdf", "2099", "-o", "-"], ["2099", "1", "0", "-"]),
+        ]
+        for arguments, handed in cases:
+            with self.subTest(arguments=arguments):
+                result = run(*arguments, cwd=elsewhere, program=program)
+                self.assertEqual((result.returncode, result.stderr), (3, b""))
+                self.assertEqual(result.stdout.decode().splitlines(), handed)
 
 
 if __name__ == "__main__":
-    unittest.main(argv=sys.argv[:1] + sys.argv[3:])
+    unittest.main(argv=sys.argv[:1] + sys.argv[4:])
