@@ -1,17 +1,19 @@
 """sovaki-cal.exe run under the emulator as a person or a script runs it on
 Windows: -o replacing a file whole, a missing folder, a read-only file, a
 name in Japanese, arguments in Japanese, standard output closed or read
-only in part, a device, a console with and without colour, and --pdf
-without the sheet's program.
+only in part, a device, a console with and without colour, a Ctrl+C during
+the write, and --pdf with and without the sheet's program.
 Usage: windows_process_test.py EMULATOR SOVAKI_CAL_EXE PDF_PROGRAM_DOUBLE_EXE
        [unittest arguments]"""
 import os
 import pty
 import shutil
+import signal
 import stat
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 EMULATOR, SOVAKI_CAL, PDF_PROGRAM_DOUBLE = sys.argv[1:4]
@@ -113,6 +115,33 @@ class OutputFileTest(InFolder):
         result = run("--ics", "2026", "-o", "NUL", cwd=self.folder)
         self.assertEqual((result.returncode, result.stdout, result.stderr), (0, b"", b""))
         self.assertEqual(os.listdir(self.folder), [])
+
+
+class InterruptTest(InFolder):
+    def test_ctrl_c_during_the_write_keeps_the_old_file_and_leaves_no_temporary(self):
+        # The emulator turns SIGINT into the console's Ctrl+C.
+        caught = 0
+        for _ in range(20):
+            self.write_old("all.ics")
+            process = subprocess.Popen([EMULATOR, SOVAKI_CAL, "--ics", "1860..2099", "--sekki",
+                                        "-o", "all.ics"], cwd=self.folder, start_new_session=True)
+            deadline = time.monotonic() + 10
+            while time.monotonic() < deadline and process.poll() is None:
+                if any(n.startswith(".") for n in os.listdir(self.folder)):
+                    process.send_signal(signal.SIGINT)
+                    break
+            process.wait(30)
+            self.assertEqual(os.listdir(self.folder), ["all.ics"])
+            if process.returncode == 0:
+                continue  # done before the interrupt came
+            # STATUS_CONTROL_C_EXIT, of which the emulator passes the low byte on.
+            self.assertEqual(process.returncode, 0xC000013A & 0xFF)
+            self.assertEqual(self.read("all.ics"), b"old\n" * 1000)
+            caught += 1
+            if caught >= 3:
+                break
+        # The interrupt came during the write often enough to tell.
+        self.assertGreaterEqual(caught, 3)
 
 
 class ArgumentsTest(unittest.TestCase):
