@@ -224,6 +224,14 @@ class ConsoleTest(unittest.TestCase):
                 self.assertEqual(b"\x1b[31m6\x1b[0m" in output, escapes)
 
 
+    def test_a_message_on_a_console_shows_its_japanese(self):
+        # The emulator's console has code page 437, in which the bytes of
+        # UTF-8 would show as other characters.
+        env = dict(os.environ, LC_ALL="C.UTF-8", TERM="xterm")
+        output = on_console("二〇二六", env=env)
+        self.assertIn("sovaki-cal: year 二〇二六 is not a number in 1860..2099".encode(), output)
+
+
 class SheetTest(InFolder):
     def install(self, *programs):
         """sovaki-cal.exe, and the (name, file) programs given, alone in a
