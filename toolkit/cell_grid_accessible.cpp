@@ -1,11 +1,11 @@
 #include "toolkit/cell_grid_accessible.h"
 
 #include <QAccessibleWidget>
-#include <QPointer>
 #include <vector>
 
 #include "toolkit/cell_grid.h"
 #include "toolkit/twips.h"
+#include "toolkit/widgetless_accessible.h"
 
 namespace sovaki::toolkit {
 namespace {
@@ -19,24 +19,13 @@ QRect OnScreen(const CellGrid& grid, const Rect& frame) {
   return local.translated(parent ? parent->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0));
 }
 
-// A header or a cell: an object of its own to readers, with no widget.
-class GridItemAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// A header or a cell.
+class GridItemAccessible : public WidgetlessAccessible<CellGrid>,
+                           public QAccessibleTableCellInterface {
  public:
   GridItemAccessible(CellGrid* grid, int row, int column)
-      : grid_(grid), row_(row), column_(column) {}
+      : WidgetlessAccessible(grid), row_(row), column_(column) {}
 
-  bool isValid() const override { return !grid_.isNull(); }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return grid_ ? grid_->window()->windowHandle() : nullptr; }
-  QAccessibleInterface* parent() const override {
-    return grid_ ? QAccessible::queryAccessibleInterface(grid_.data()) : nullptr;
-  }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* focusChild() const override { return nullptr; }
-  void setText(QAccessible::Text, const QString&) override {}
   void* interface_cast(QAccessible::InterfaceType type) override {
     return type == QAccessible::TableCellInterface
                ? static_cast<QAccessibleTableCellInterface*>(this)
@@ -52,7 +41,6 @@ class GridItemAccessible : public QAccessibleInterface, public QAccessibleTableC
   QAccessibleInterface* table() const override { return parent(); }
 
  protected:
-  QPointer<CellGrid> grid_;
   int row_;
   int column_;
 };
@@ -62,8 +50,8 @@ class HeaderAccessible final : public GridItemAccessible {
   HeaderAccessible(CellGrid* grid, int column) : GridItemAccessible(grid, -1, column) {}
 
   QString text(QAccessible::Text t) const override {
-    if (!grid_ || t != QAccessible::Name) return {};
-    return QString::fromStdString(grid_->ColumnHeader(column_));
+    if (!owner_ || t != QAccessible::Name) return {};
+    return QString::fromStdString(owner_->ColumnHeader(column_));
   }
   QRect rect() const override { return {}; }
   QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
@@ -77,27 +65,27 @@ class CellAccessible final : public GridItemAccessible {
       : GridItemAccessible(grid, row, column), header_(header) {}
 
   QString text(QAccessible::Text t) const override {
-    if (!grid_) return {};
-    if (t == QAccessible::Name && grid_->CellName) {
-      return QString::fromStdString(grid_->CellName(Index()));
+    if (!owner_) return {};
+    if (t == QAccessible::Name && owner_->CellName) {
+      return QString::fromStdString(owner_->CellName(Index()));
     }
     return {};
   }
   QRect rect() const override {
-    return grid_ && grid_->CellFrame ? OnScreen(*grid_, grid_->CellFrame(Index())) : QRect();
+    return owner_ && owner_->CellFrame ? OnScreen(*owner_, owner_->CellFrame(Index())) : QRect();
   }
   QAccessible::Role role() const override { return QAccessible::Cell; }
   QAccessible::State state() const override {
     QAccessible::State s;
-    if (!grid_ || !grid_->CellName || grid_->CellName(Index()).empty()) return s;
+    if (!owner_ || !owner_->CellName || owner_->CellName(Index()).empty()) return s;
     s.focusable = true;
-    s.focused = grid_->hasFocus() && grid_->Current() == Index();
+    s.focused = owner_->hasFocus() && owner_->Current() == Index();
     return s;
   }
   QList<QAccessibleInterface*> columnHeaderCells() const override { return {header_}; }
 
  private:
-  int Index() const { return row_ * grid_->Columns() + column_; }
+  int Index() const { return row_ * owner_->Columns() + column_; }
 
   QAccessibleInterface* header_;
 };

@@ -1,35 +1,23 @@
 #include "toolkit/painted_labels_accessible.h"
 
 #include <QAccessibleWidget>
-#include <QPointer>
 #include <vector>
 
 #include "toolkit/painted_labels.h"
+#include "toolkit/widgetless_accessible.h"
 
 namespace sovaki::toolkit {
 namespace {
 
-// One label: an object of its own to readers, with no widget.
-class PaintedLabelAccessible final : public QAccessibleInterface {
+// One label.
+class PaintedLabelAccessible final : public WidgetlessAccessible<PaintedLabels> {
  public:
-  PaintedLabelAccessible(PaintedLabels* canvas, int index) : canvas_(canvas), index_(index) {}
-
-  bool isValid() const override { return !canvas_.isNull(); }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return canvas_ ? canvas_->window()->windowHandle() : nullptr; }
-  QAccessibleInterface* parent() const override {
-    return canvas_ ? QAccessible::queryAccessibleInterface(canvas_.data()) : nullptr;
-  }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* focusChild() const override { return nullptr; }
-  void setText(QAccessible::Text, const QString&) override {}
+  PaintedLabelAccessible(PaintedLabels* canvas, int index)
+      : WidgetlessAccessible(canvas), index_(index) {}
 
   QString text(QAccessible::Text t) const override {
-    if (!canvas_) return {};
-    const PaintedLabel& label = canvas_->At(index_);
+    if (!owner_) return {};
+    const PaintedLabel& label = owner_->At(index_);
     if (t == QAccessible::Name) return QString::fromStdString(label.SpokenName());
     if (t != QAccessible::Description) return {};
     return QString::fromStdString(label.AccessibleDescription().empty()
@@ -37,23 +25,22 @@ class PaintedLabelAccessible final : public QAccessibleInterface {
                                       : label.AccessibleDescription());
   }
   QRect rect() const override {
-    if (!canvas_) return {};
-    const QRect bounds = canvas_->At(index_).PixelBounds();
-    const QWidget* parent = canvas_->parentWidget();
+    if (!owner_) return {};
+    const QRect bounds = owner_->At(index_).PixelBounds();
+    const QWidget* parent = owner_->parentWidget();
     return bounds.translated(parent ? parent->mapToGlobal(QPoint(0, 0))
-                                    : canvas_->mapToGlobal(QPoint(0, 0)));
+                                    : owner_->mapToGlobal(QPoint(0, 0)));
   }
   QAccessible::Role role() const override { return QAccessible::StaticText; }
   QAccessible::State state() const override {
     QAccessible::State s;
-    if (!canvas_) return s;
-    s.invisible = !canvas_->isVisible();
-    s.disabled = !canvas_->isEnabled();
+    if (!owner_) return s;
+    s.invisible = !owner_->isVisible();
+    s.disabled = !owner_->isEnabled();
     return s;
   }
 
  private:
-  QPointer<PaintedLabels> canvas_;
   int index_;
 };
 
