@@ -7,7 +7,7 @@
 # reused as it is. The script prints the install folder as its one line on
 # standard output (all else goes to standard error), so that callers can take
 # it as CMAKE_PREFIX_PATH.
-#   SOVAKI_QT_JOBS  parallel compile jobs (default 12)
+#   SOVAKI_QT_JOBS  parallel compile jobs (default: all cores)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -71,7 +71,7 @@ cmake -S "$src" -B "$work/build" -G Ninja \
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF \
   -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
   -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
-ninja -C "$work/build" -j "${SOVAKI_QT_JOBS:-12}"
+ninja -C "$work/build" -j "${SOVAKI_QT_JOBS:-$(nproc)}"
 ninja -C "$work/build" install
 end=$(date +%s)
 
@@ -87,7 +87,7 @@ done
 rm -rf "$work"
 {
   echo "qt6-base $version for x86_64-w64-mingw32"
-  echo "built in $((end - start)) s with ${SOVAKI_QT_JOBS:-12} jobs on $(nproc) cores"
+  echo "built in $((end - start)) s with ${SOVAKI_QT_JOBS:-$(nproc)} jobs on $(nproc) cores"
 } >"$marker"
 cat "$marker"
 echo "$prefix" >&3
