@@ -1,13 +1,10 @@
 # sovaki_man_page(SOURCE): installs the manual page SOURCE (NAME.1.in) with
 # the project's version put into it, gzipped as Debian keeps manual pages;
 # -n leaves the build time out of the file, so that every build packs the
-# same bytes. Windows has no manual pages: there the programs' --help serves.
+# same bytes.
 include(GNUInstallDirs)
 
 function(sovaki_man_page source)
-  if(WIN32)
-    return()
-  endif()
   get_filename_component(name ${source} NAME_WLE)
   set(page ${CMAKE_CURRENT_BINARY_DIR}/${name})
   configure_file(${source} ${page} @ONLY)
