@@ -2,8 +2,6 @@
 // as the year sheet. Reads nothing but its arguments, today's date, TERM,
 // NO_COLOR and the terminal's width (or COLUMNS), and writes nothing but its
 // one output.
-#include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -19,6 +17,7 @@
 #include "cli/json_view.h"
 #include "cli/output.h"
 #include "cli/pdf_launcher.h"
+#include "cli/process.h"
 #include "cli/text_view.h"
 
 namespace sovaki::cli {
@@ -31,10 +30,7 @@ constexpr int kBadCommandLine = 2;
 bool WantsColor(ColorWhen when, const Output& output) {
   if (when != ColorWhen::kAuto) return when == ColorWhen::kAlways;
   const char* noColor = std::getenv("NO_COLOR");
-  // A terminal that names no kind, or the dumb one, shows escapes as text.
-  const char* term = std::getenv("TERM");
-  const bool termShowsColor = term && *term && std::string_view(term) != "dumb";
-  return output.IsTerminal() && termShowsColor && !(noColor && *noColor);
+  return output.TakesColor() && !(noColor && *noColor);
 }
 
 // The width the months are fitted to: the terminal's, else COLUMNS; 0 when
@@ -121,8 +117,7 @@ int Run(const std::vector<std::string>& arguments) {
   try {
     line = ParseCommandLine(arguments);
   } catch (const UsageError& error) {
-    std::fprintf(stderr, "sovaki-cal: %s\n%.*s", error.what(), static_cast<int>(kUsageHint.size()),
-                 kUsageHint.data());
+    WriteError("sovaki-cal: " + std::string(error.what()) + "\n" + std::string(kUsageHint));
     return kBadCommandLine;
   }
   // Today's date is checked before any file is made. A clock outside the
@@ -131,7 +126,7 @@ int Run(const std::vector<std::string>& arguments) {
     try {
       line.Day = DayAsked(line);
     } catch (const UsageError& error) {
-      std::fprintf(stderr, "sovaki-cal: %s\n", error.what());
+      WriteError("sovaki-cal: " + std::string(error.what()) + "\n");
       return kNoDay;
     }
   }
@@ -139,7 +134,7 @@ int Run(const std::vector<std::string>& arguments) {
     const std::string output =
         line.OutputPath.value_or("Sovaki-" + std::to_string(*line.Year) + ".pdf");
     const std::string failure = RunPdfProgram(*line.Year, ViewOf(line, 0), output);
-    std::fprintf(stderr, "sovaki-cal: %s\n", failure.c_str());
+    WriteError("sovaki-cal: " + failure + "\n");
     return kOutputFailed;
   }
   try {
@@ -149,7 +144,7 @@ int Run(const std::vector<std::string>& arguments) {
   } catch (const OutputGone&) {
     return EXIT_SUCCESS;
   } catch (const OutputError& error) {
-    std::fprintf(stderr, "sovaki-cal: %s\n", error.what());
+    WriteError("sovaki-cal: " + std::string(error.what()) + "\n");
     return kOutputFailed;
   }
   return EXIT_SUCCESS;
@@ -158,8 +153,4 @@ int Run(const std::vector<std::string>& arguments) {
 }  // namespace
 }  // namespace sovaki::cli
 
-int main(int argc, char** argv) {
-  // A reader that goes away ends the run through EPIPE, quietly.
-  std::signal(SIGPIPE, SIG_IGN);
-  return sovaki::cli::Run(std::vector<std::string>(argv + 1, argv + argc));
-}
+int main(int argc, char** argv) { return sovaki::cli::Run(sovaki::cli::StartRun(argc, argv)); }

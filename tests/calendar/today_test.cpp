@@ -28,11 +28,11 @@ TEST(ClampToTableRange, KeepsDatesInsideAndMovesOthersToTheNearestEnd) {
   }
 }
 
-// The local date read independently of the library.
+// The local date read independently of the library, through the standard
+// call that every system has (the test runs on one thread).
 CivilDate LocalDate() {
   const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  const std::tm local = *std::localtime(&now);
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 

@@ -1,10 +1,10 @@
-#include "cli/pdf_launcher.h"
-
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <vector>
+
+#include "cli/pdf_launcher.h"
 
 namespace sovaki::cli {
 namespace {

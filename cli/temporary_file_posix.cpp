@@ -1,4 +1,4 @@
-#include "cli/temporary_file.h"
+#include "cli/temporary_file_posix.h"
 
 #include <fcntl.h>
 #include <unistd.h>
