@@ -42,6 +42,9 @@ class WindowsTarget final : public OutputTarget {
 
  private:
   void UseConsole();
+  // The console's mode as it was before the run, which the console keeps
+  // for the programs after this one.
+  void GiveBackConsoleMode();
   void OpenTemporary(const std::wstring& file, bool exists);
   void WriteBytes(std::string_view bytes);
   [[noreturn]] void Fail(DWORD error);
@@ -52,6 +55,7 @@ class WindowsTarget final : public OutputTarget {
   bool isStandardOutput_ = false;
   bool isConsole_ = false;
   DWORD consoleMode_ = 0;  // as it was, given back at the end
+  bool modeChanged_ = false;
   bool takesColor_ = false;
   std::string pending_;  // the start of a character the console has not had
   std::wstring target_;  // the regular file the temporary one replaces
@@ -80,13 +84,29 @@ WindowsTarget::WindowsTarget(const std::string& path) : path_(path) {
     return;
   }
   if (GetFileType(existing) != FILE_TYPE_DISK) {
-    // NUL, CON, a named pipe: written directly.
+    // NUL, CON, a named pipe: written directly. A console answers
+    // GetConsoleMode only on a handle that may read it too.
+    if (GetFileType(existing) == FILE_TYPE_CHAR) {
+      HANDLE both = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+      if (both != INVALID_HANDLE_VALUE) {
+        CloseHandle(existing);
+        existing = both;
+      }
+    }
     handle_ = existing;
     ownsHandle_ = true;
     UseConsole();
     return;
   }
   CloseHandle(existing);
+  // A read-only file is kept, as a redirection keeps it. Asked of the
+  // attribute, for Wine run by root opens such a file for writing.
+  const DWORD attributes = GetFileAttributesW(file.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+    Fail(ERROR_ACCESS_DENIED);
+  }
   OpenTemporary(file, true);
 }
 
@@ -97,6 +117,12 @@ void WindowsTarget::UseConsole() {
   // virtual-terminal processing, which older ones refuse.
   takesColor_ = SetConsoleMode(handle_, consoleMode_ | ENABLE_PROCESSED_OUTPUT |
                                             ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
+  modeChanged_ = takesColor_;
+}
+
+void WindowsTarget::GiveBackConsoleMode() {
+  if (modeChanged_) SetConsoleMode(handle_, consoleMode_);
+  modeChanged_ = false;
 }
 
 void WindowsTarget::OpenTemporary(const std::wstring& file, bool exists) {
@@ -117,7 +143,7 @@ void WindowsTarget::OpenTemporary(const std::wstring& file, bool exists) {
 }
 
 WindowsTarget::~WindowsTarget() {
-  if (takesColor_) SetConsoleMode(handle_, consoleMode_);
+  GiveBackConsoleMode();
   if (ownsHandle_) CloseHandle(handle_);
 }
 
@@ -152,6 +178,7 @@ void WindowsTarget::Commit() {
   // A character cut short at the very end is shown as what it is.
   if (isConsole_ && !pending_.empty() && !WriteToConsole(handle_, pending_)) Fail(GetLastError());
   pending_.clear();
+  GiveBackConsoleMode();
   if (!ownsHandle_) return;
   ownsHandle_ = false;
   if (!CloseHandle(handle_)) Fail(GetLastError());
@@ -159,8 +186,9 @@ void WindowsTarget::Commit() {
 }
 
 void WindowsTarget::Fail(DWORD error) {
-  // The reader of a pipe went away.
-  if (isStandardOutput_ && (error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE)) {
+  // The reader of a pipe went away (Wine says it is not connected).
+  if (isStandardOutput_ &&
+      (error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE || error == ERROR_PIPE_NOT_CONNECTED)) {
     throw OutputGone();
   }
   throw OutputError((isStandardOutput_ ? std::string("standard output") : Quoted(path_)) + ": " +

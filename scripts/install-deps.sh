@@ -26,8 +26,10 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # sanitizers and fuzzers
   clang libclang-rt-14-dev
-  # cross-compiling the Windows-only sources
-  g++-mingw-w64-x86-64
+  # cross-compiling the Windows-only sources; the test command's Windows
+  # stage: the posix-threads compilers, GoogleTest's source to build with
+  # them, and Wine to run what they build
+  g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix googletest wine wine64
   # end-to-end tests: a real X server, input, PDF and image checks
   xvfb xauth xdotool x11-utils poppler-utils imagemagick dbus-x11
   # the accessibility tree read as a screen reader reads it, and a real

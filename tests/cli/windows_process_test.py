@@ -1,0 +1,212 @@
+"""sovaki-cal.exe run under the emulator as a person or a script runs it on
+Windows: -o replacing a file whole, a missing folder, a read-only file, a
+name in Japanese, arguments in Japanese, standard output closed or read
+only in part, a device, a console with and without colour, and --pdf
+without the sheet's program.
+Usage: windows_process_test.py EMULATOR SOVAKI_CAL_EXE [unittest arguments]"""
+import os
+import pty
+import shutil
+import stat
+import subprocess
+import sys
+import tempfile
+import unittest
+
+EMULATOR, SOVAKI_CAL = sys.argv[1], sys.argv[2]
+HINT = "Try 'sovaki-cal --help' for more information."
+
+
+def run(*arguments, cwd=None, env=None, program=SOVAKI_CAL):
+    return subprocess.run([EMULATOR, program, *arguments], capture_output=True, cwd=cwd,
+                          env=env)
+
+
+class InFolder(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.folder, ignore_errors=True)
+
+    def path(self, name):
+        return os.path.join(self.folder, name)
+
+    def read(self, name):
+        with open(self.path(name), "rb") as f:
+            return f.read()
+
+    def write_old(self, name):
+        with open(self.path(name), "w") as f:
+            f.write("old\n" * 1000)
+
+    def assert_failed(self, result, prefix):
+        """Status 1 and one line: the file as named, then the system's reason.
+        A name with a backslash is quoted as PowerShell (and a POSIX shell)
+        reads '...': literally."""
+        message = result.stderr.decode()
+        self.assertEqual(result.returncode, 1, message)
+        self.assertTrue(message.startswith("sovaki-cal: " + prefix + ": "), message)
+        self.assertTrue(message.endswith("\n") and message.count("\n") == 1, message)
+        self.assertGreater(len(message), len("sovaki-cal: " + prefix + ": \n"), message)
+        self.assertEqual(result.stdout, b"")
+
+
+class OutputFileTest(InFolder):
+    FORMS = [["--ics", "2026"], ["2026", "12"], ["--json", "2026"], ["-d", "2026-12-20"]]
+
+    def test_an_existing_file_is_replaced_whole_with_the_bytes_of_standard_output(self):
+        for form in self.FORMS:
+            with self.subTest(form=form):
+                self.write_old("out")
+                self.assertEqual(run(*form, "-o", "out", cwd=self.folder).returncode, 0)
+                self.assertEqual(self.read("out"), run(*form).stdout)
+                self.assertEqual(os.listdir(self.folder), ["out"])
+
+    def test_the_line_endings_are_those_of_the_format(self):
+        self.assertEqual(run("--ics", "2026", "-o", "cal.ics", cwd=self.folder).returncode, 0)
+        calendar = self.read("cal.ics")
+        self.assertEqual(calendar.count(b"\r\n"), calendar.count(b"\n"))
+        self.assertEqual(run("2026", "-o", "year.txt", cwd=self.folder).returncode, 0)
+        self.assertNotIn(b"\r", self.read("year.txt"))
+
+    def test_a_missing_folder_fails_and_leaves_nothing(self):
+        for name, shown in (("missing\\out", "'missing\\out'"), ("missing/out", "missing/out")):
+            for form in self.FORMS:
+                with self.subTest(name=name, form=form):
+                    self.assert_failed(run(*form, "-o", name, cwd=self.folder), shown)
+                    self.assertEqual(os.listdir(self.folder), [])
+
+    def test_a_read_only_file_is_kept_as_it_was(self):
+        # The emulator shows a file without write permission as read-only.
+        self.write_old("out")
+        os.chmod(self.path("out"), 0o444)
+        for form in self.FORMS:
+            with self.subTest(form=form):
+                self.assert_failed(run(*form, "-o", "out", cwd=self.folder), "out")
+                self.assertEqual(self.read("out"), b"old\n" * 1000)
+                self.assertEqual(os.listdir(self.folder), ["out"])
+
+    def test_a_folder_is_not_replaced(self):
+        os.mkdir(self.path("folder"))
+        self.assert_failed(run("2026", "-o", "folder", cwd=self.folder), "folder")
+        self.assertEqual(os.listdir(self.folder), ["folder"])
+        self.assertEqual(os.listdir(self.path("folder")), [])
+
+    def test_a_name_in_japanese(self):
+        for name in ("六曜カレンダー.ics", "令和八年\\十二月.txt"):
+            with self.subTest(name=name):
+                if "\\" in name:
+                    os.mkdir(self.path(name.split("\\")[0]))
+                self.assertEqual(run("--ics", "2026", "-o", name, cwd=self.folder).returncode, 0)
+                self.assertEqual(self.read(name.replace("\\", "/")), run("--ics", "2026").stdout)
+        self.assertEqual(sorted(os.listdir(self.folder)), ["令和八年", "六曜カレンダー.ics"])
+        # A failure names the file in Japanese as it was given.
+        self.assert_failed(run("2026", "-o", "無い\\出力.txt", cwd=self.folder), "'無い\\出力.txt'")
+
+    def test_an_absolute_name(self):
+        # The emulator's drive Z: is the root of the file system.
+        name = "Z:" + self.path("out").replace("/", "\\")
+        self.assertEqual(run("2026", "12", "-o", name).returncode, 0)
+        self.assertEqual(self.read("out"), run("2026", "12").stdout)
+
+    def test_a_device_is_written_directly(self):
+        result = run("--ics", "2026", "-o", "NUL", cwd=self.folder)
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, b"", b""))
+        self.assertEqual(os.listdir(self.folder), [])
+
+
+class ArgumentsTest(unittest.TestCase):
+    def test_japanese_arguments_reach_the_parser_whole(self):
+        result = run("二〇二六")
+        self.assertEqual(result.returncode, 2)
+        self.assertEqual(result.stderr.decode().splitlines(),
+                         ["sovaki-cal: year 二〇二六 is not a number in 1860..2099", HINT])
+        found = run("--find", "大安 土,日,祝", "2027", "--holidays").stdout.decode().splitlines()
+        self.assertGreater(len(found), 10)
+        for line in found:
+            # DATE WEEKDAY LABEL LUNAR-DATE [HOLIDAY]
+            words = line.split()
+            self.assertEqual(words[2], "大安", line)
+            self.assertTrue(words[1] in ("土", "日") or len(words) == 5, line)
+
+    def test_quotes_and_spaces_survive_the_command_line(self):
+        result = run("--find", 'a "b" c\\')
+        self.assertEqual(result.returncode, 2)
+        self.assertIn('a "b" c\\', result.stderr.decode().splitlines()[0])
+
+
+class StandardOutputTest(unittest.TestCase):
+    def test_a_closed_standard_output_is_a_failed_write(self):
+        for form in ("--ics 1860..2099", "2026", "-d 2026-12-20", "--json 2026"):
+            with self.subTest(form=form):
+                result = subprocess.run(["bash", "-c", f"'{EMULATOR}' '{SOVAKI_CAL}' {form} >&-"],
+                                        capture_output=True)
+                self.assertEqual(result.returncode, 1)
+                message = result.stderr.decode()
+                self.assertTrue(message.startswith("sovaki-cal: standard output: "), message)
+                self.assertEqual(message.count("\n"), 1, message)
+
+    def test_a_reader_that_went_away_ends_quietly(self):
+        command = f"'{EMULATOR}' '{SOVAKI_CAL}' --ics 1860..2099 | head -c 100 >/dev/null"
+        result = subprocess.run(["bash", "-o", "pipefail", "-c", command], capture_output=True)
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
+
+
+def on_console(*arguments, env):
+    """What sovaki-cal.exe shows on a console: the emulator's console on a
+    terminal, which passes the characters and the escapes on to it."""
+    pid, fd = pty.fork()
+    if pid == 0:
+        os.execve(EMULATOR, [EMULATOR, SOVAKI_CAL, *arguments], env)
+    output = b""
+    while True:
+        try:
+            chunk = os.read(fd, 65536)
+        except OSError:
+            break
+        if not chunk:
+            break
+        output += chunk
+    os.waitpid(pid, 0)
+    return output
+
+
+class ConsoleTest(unittest.TestCase):
+    def test_colour_on_a_console_that_takes_escapes_and_characters_whatever_its_code_page(self):
+        plain = {k: v for k, v in os.environ.items() if k != "NO_COLOR"}
+        # The emulator's console writes to the terminal in the locale's
+        # character set.
+        plain.update(LC_ALL="C.UTF-8", TERM="xterm")
+        cases = [
+            # (arguments, environment, console, escapes expected)
+            (["2026", "12"], {}, True, True),
+            (["2026", "12"], {"NO_COLOR": "1"}, True, False),
+            (["--color=never", "2026", "12"], {}, True, False),
+            (["2026", "12"], {}, False, False),
+            (["--color=always", "2026", "12"], {}, False, True),
+        ]
+        for arguments, changes, console, escapes in cases:
+            with self.subTest(arguments=arguments, changes=changes, console=console):
+                env = {**plain, **changes}
+                output = (on_console(*arguments, env=env) if console
+                          else run(*arguments, env=env).stdout)
+                self.assertIn("2026年12月".encode(), output)
+                self.assertIn("先勝 友引 先負 仏滅 大安 赤口".encode(), output)
+                self.assertEqual(b"\x1b[31m6\x1b[0m" in output, escapes)
+
+
+class SheetTest(InFolder):
+    def test_pdf_without_the_sheets_program_says_so_and_makes_nothing(self):
+        # sovaki-cal.exe alone in a folder, as without the window's build.
+        program = self.path("sovaki-cal.exe")
+        shutil.copy(SOVAKI_CAL, program)
+        os.chmod(program, os.stat(program).st_mode | stat.S_IXUSR)
+        result = run("--pdf", "2026", cwd=self.folder, program=program)
+        self.assertEqual(result.returncode, 1)
+        message = result.stderr.decode()
+        self.assertTrue(message.startswith("sovaki-cal: cannot start sovaki-cal-pdf.exe: "),
+                        message)
+        self.assertEqual(os.listdir(self.folder), ["sovaki-cal.exe"])
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:])
