@@ -3,11 +3,11 @@
 #   1. Qt cross-built into the cache when it is missing
 #      (scripts/build-windows-qt.sh);
 #   2. the programs and their tests cross-built (build-windows-tests/) and
-#      run by CTest through scripts/wine-run.sh: the window's and the
-#      toolkit's with the others, and the installer and the zip made from
-#      this build: installed silently into a fresh Wine prefix, started from
-#      its Start-menu entry and uninstalled silently; unpacked, and started
-#      from its folder (tests/packaging).
+#      run by CTest through scripts/wine-run.sh (scripts/wine-ctest.sh): the
+#      window's and the toolkit's with the others, and the installer and the
+#      zip made from this build: installed silently into a fresh Wine prefix,
+#      started from its Start-menu entry and uninstalled silently; unpacked,
+#      and started from its folder (tests/packaging).
 #   SOVAKI_JOBS       parallel compile jobs (default: all cores)
 #   SOVAKI_TEST_JOBS  tests run at once (default: all cores)
 set -euo pipefail
@@ -21,7 +21,8 @@ qt=$("$root/scripts/build-windows-qt.sh")
 # The tests run in a Wine prefix of their own, and find the cross-built
 # Qt's DLLs and plugins where the cache holds them; the emulator's command
 # says so itself, so that CTest can be run again in the folder as it is.
-emulator="env;SOVAKI_WINEPREFIX=$tests/wine-prefix;SOVAKI_WINEPATH=$qt/bin;$root/scripts/wine-run.sh"
+export SOVAKI_WINEPREFIX=$tests/wine-prefix
+emulator="env;SOVAKI_WINEPREFIX=$SOVAKI_WINEPREFIX;SOVAKI_WINEPATH=$qt/bin;$root/scripts/wine-run.sh"
 cmake -S "$root" -B "$tests" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_PREFIX_PATH="$qt" \
@@ -30,9 +31,8 @@ cmake -S "$root" -B "$tests" -G Ninja \
   -DSOVAKI_BUILD_TESTS=ON \
   -DSOVAKI_WERROR=ON
 ninja -C "$tests" -j "${SOVAKI_JOBS:-$(nproc)}"
-# No test found is a failure, not a pass.
+# One Wine server for the whole run; no test found is a failure, not a pass.
 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ctest --test-dir "$tests" -j "${SOVAKI_TEST_JOBS:-$(nproc)}" --output-on-failure \
-  --no-tests=error
+  bash "$root/scripts/wine-ctest.sh" "$tests" -j "${SOVAKI_TEST_JOBS:-$(nproc)}" --no-tests=error
 
 echo "The Windows suite passed."
