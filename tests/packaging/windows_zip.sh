@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The portable zip: made by CPack, it unpacks into one folder holding
-# exactly the expected files, from which Sovaki starts in a fresh Wine
-# prefix, with nothing but the zip's own DLLs, and shows its window.
+# exactly the expected files, from which, in a fresh Wine prefix and with
+# nothing but the zip's own DLLs, Sovaki shows its window and sovaki-cal.exe
+# writes the year sheet as a PDF through sovaki-cal-pdf.exe.
 #   windows_zip.sh BUILD-FOLDER EXPECTED-FILES WORK-FOLDER
 # Needs an X server (xvfb-run -a). The window's picture is left in
 # WORK-FOLDER/window.png.
@@ -24,3 +25,7 @@ diff -u "$expected" "$work/unpacked.txt" || fail "the zip's files differ"
 
 "$wine" "$folder/sovaki.exe" &
 wait_for_window
+
+"$wine" "$folder/sovaki-cal.exe" --pdf 2027 -o "$work/sheet.pdf" ||
+  fail "sovaki-cal.exe --pdf ended with status $?"
+[[ $(head -c 5 "$work/sheet.pdf") == %PDF- ]] || fail "sovaki-cal.exe --pdf wrote no PDF"
