@@ -19,15 +19,15 @@ tests=$root/build-windows-tests
 qt=$("$root/scripts/build-windows-qt.sh")
 
 # The tests run in a Wine prefix of their own, and find the cross-built
-# Qt's DLLs and plugins where the cache holds them; the emulator's command
-# says so itself, so that CTest can be run again in the folder as it is.
+# Qt's DLLs and plugins where the cache holds them (to run CTest again in
+# the folder, export the same two variables and use scripts/wine-ctest.sh).
 # The build type is the test command's.
 export SOVAKI_WINEPREFIX=$tests/wine-prefix
-emulator="env;SOVAKI_WINEPREFIX=$SOVAKI_WINEPREFIX;SOVAKI_WINEPATH=$qt/bin;$root/scripts/wine-run.sh"
+export SOVAKI_WINEPATH=$qt/bin
 cmake -S "$root" -B "$tests" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_PREFIX_PATH="$qt" \
-  -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator" \
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine-run.sh" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSOVAKI_BUILD_TESTS=ON \
   -DSOVAKI_WERROR=ON
