@@ -20,7 +20,9 @@ BOOL WINAPI RemoveOnInterrupt(DWORD) {
   // The handle may still be open: the file goes when the process ends it.
   if (!temporaryPath.empty()) DeleteFileW(temporaryPath.c_str());
   temporaryPath.clear();
-  return FALSE;  // and the run ends as the interrupt would end it
+  // The run ends as Windows' own handler ends it, and under Wine too,
+  // whose own would end it with status 0.
+  ExitProcess(STATUS_CONTROL_C_EXIT);
 }
 
 // The part of `target` up to its file name: its folder with the separator,

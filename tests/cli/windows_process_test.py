@@ -1,19 +1,22 @@
 """sovaki-cal.exe run under the emulator as a person or a script runs it on
 Windows: -o replacing a file whole, a missing folder, a read-only file, a
 name in Japanese, arguments in Japanese, standard output closed or read
-only in part, a device, a console with and without colour, and --pdf
-without the sheet's program.
-Usage: windows_process_test.py EMULATOR SOVAKI_CAL_EXE [unittest arguments]"""
+only in part, a device, a console with and without colour, a Ctrl+C during
+the write, and --pdf with and without the sheet's program.
+Usage: windows_process_test.py EMULATOR SOVAKI_CAL_EXE PDF_PROGRAM_DOUBLE_EXE
+       [unittest arguments]"""
 import os
 import pty
 import shutil
+import signal
 import stat
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
-EMULATOR, SOVAKI_CAL = sys.argv[1], sys.argv[2]
+EMULATOR, SOVAKI_CAL, PDF_PROGRAM_DOUBLE = sys.argv[1:4]
 HINT = "Try 'sovaki-cal --help' for more information."
 
 
@@ -114,6 +117,33 @@ class OutputFileTest(InFolder):
         self.assertEqual(os.listdir(self.folder), [])
 
 
+class InterruptTest(InFolder):
+    def test_ctrl_c_during_the_write_keeps_the_old_file_and_leaves_no_temporary(self):
+        # The emulator turns SIGINT into the console's Ctrl+C.
+        caught = 0
+        for _ in range(20):
+            self.write_old("all.ics")
+            process = subprocess.Popen([EMULATOR, SOVAKI_CAL, "--ics", "1860..2099", "--sekki",
+                                        "-o", "all.ics"], cwd=self.folder, start_new_session=True)
+            deadline = time.monotonic() + 10
+            while time.monotonic() < deadline and process.poll() is None:
+                if any(n.startswith(".") for n in os.listdir(self.folder)):
+                    process.send_signal(signal.SIGINT)
+                    break
+            process.wait(30)
+            self.assertEqual(os.listdir(self.folder), ["all.ics"])
+            if process.returncode == 0:
+                continue  # done before the interrupt came
+            # STATUS_CONTROL_C_EXIT, of which the emulator passes the low byte on.
+            self.assertEqual(process.returncode, 0xC000013A & 0xFF)
+            self.assertEqual(self.read("all.ics"), b"old\n" * 1000)
+            caught += 1
+            if caught >= 3:
+                break
+        # The interrupt came during the write often enough to tell.
+        self.assertGreaterEqual(caught, 3)
+
+
 class ArgumentsTest(unittest.TestCase):
     def test_japanese_arguments_reach_the_parser_whole(self):
         result = run("二〇二六")
@@ -194,19 +224,50 @@ class ConsoleTest(unittest.TestCase):
                 self.assertEqual(b"\x1b[31m6\x1b[0m" in output, escapes)
 
 
+    def test_a_message_on_a_console_shows_its_japanese(self):
+        # The emulator's console has code page 437, in which the bytes of
+        # UTF-8 would show as other characters.
+        env = dict(os.environ, LC_ALL="C.UTF-8", TERM="xterm")
+        output = on_console("二〇二六", env=env)
+        self.assertIn("sovaki-cal: year 二〇二六 is not a number in 1860..2099".encode(), output)
+
+
 class SheetTest(InFolder):
+    def install(self, *programs):
+        """sovaki-cal.exe, and the (name, file) programs given, alone in a
+        folder as an installation would have them."""
+        for name, source in (("sovaki-cal.exe", SOVAKI_CAL), *programs):
+            shutil.copy(source, self.path(name))
+            os.chmod(self.path(name), os.stat(self.path(name)).st_mode | stat.S_IXUSR)
+        return self.path("sovaki-cal.exe")
+
     def test_pdf_without_the_sheets_program_says_so_and_makes_nothing(self):
-        # sovaki-cal.exe alone in a folder, as without the window's build.
-        program = self.path("sovaki-cal.exe")
-        shutil.copy(SOVAKI_CAL, program)
-        os.chmod(program, os.stat(program).st_mode | stat.S_IXUSR)
-        result = run("--pdf", "2026", cwd=self.folder, program=program)
+        result = run("--pdf", "2026", cwd=self.folder, program=self.install())
         self.assertEqual(result.returncode, 1)
         message = result.stderr.decode()
         self.assertTrue(message.startswith("sovaki-cal: cannot start sovaki-cal-pdf.exe: "),
                         message)
+        self.assertEqual(message.count("\n"), 1, message)
         self.assertEqual(os.listdir(self.folder), ["sovaki-cal.exe"])
+
+    def test_pdf_runs_the_program_beside_it_and_ends_with_its_status(self):
+        program = self.install(("sovaki-cal-pdf.exe", PDF_PROGRAM_DOUBLE))
+        # Run from another folder: the program is found beside sovaki-cal.exe,
+        # not in the current folder.
+        elsewhere = self.path("elsewhere")
+        os.mkdir(elsewhere)
+        cases = [
+            (["--pdf", "2026"], ["2026", "0", "0", "Sovaki-2026.pdf"]),
+            (["--pdf", "1860", "--weekdays", "en", "--holidays", "-o", '年 "表" \\x\\'],
+             ["1860", "2", "1", '年 "表" \\x\\']),
+            (["--weekdays", "ja", "--pdf", "2099", "-o", "-"], ["2099", "1", "0", "-"]),
+        ]
+        for arguments, handed in cases:
+            with self.subTest(arguments=arguments):
+                result = run(*arguments, cwd=elsewhere, program=program)
+                self.assertEqual((result.returncode, result.stderr), (3, b""))
+                self.assertEqual(result.stdout.decode().splitlines(), handed)
 
 
 if __name__ == "__main__":
-    unittest.main(argv=sys.argv[:1] + sys.argv[3:])
+    unittest.main(argv=sys.argv[:1] + sys.argv[4:])
