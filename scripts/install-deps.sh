@@ -62,11 +62,13 @@ windows_packages=(
   # the posix-threads MinGW-w64 compilers, and the source of Debian's own
   # qt6-base (apt-get source unpacks it with dpkg-source; its syncqt is Perl)
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix dpkg-dev xz-utils perl
-  # the installer and the portable archive
-  nsis zip
+  # the installer and the portable archive, and unzip to try the archive
+  nsis zip unzip
   # the cross-built programs run: Wine, with an X server to show the window
-  # on, xdotool and xwininfo to find it, import to take its picture
-  wine wine64 xvfb xauth xdotool x11-utils imagemagick
+  # on, xdotool and xwininfo to find it, import to take its picture, and the
+  # Japanese locale's source, from which the packages' tests make Wine a
+  # Japanese Windows
+  wine wine64 xvfb xauth xdotool x11-utils imagemagick locales
 )
 
 packages=("${run_packages[@]}")
