@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Installs, through Debian's apt-get, what Sovaki needs that is not yet on the
-# machine, in two sets:
-#   install-deps.sh         what building and running the program need
-#   install-deps.sh --test  that, and what the tests, the benchmarks and the
-#                           Debian package add
+# machine, in sets:
+#   install-deps.sh            what building and running the program need
+#   install-deps.sh --test     that, and what the tests, the benchmarks and
+#                              the Debian package add
+#   install-deps.sh --windows  that, and what the Windows build adds: Qt's
+#                              cross-build, the installer, and the window
+#                              and the installer tried under Wine
+# The sets can be given together (--test --windows).
 # Safe to run again: it only asks apt for the packages that are missing.
 set -euo pipefail
 
@@ -55,15 +59,30 @@ test_packages=(
   clang-format shellcheck
 )
 
+windows_packages=(
+  # the posix-threads MinGW-w64 compilers, and the source of Debian's own
+  # qt6-base (apt-get source unpacks it with dpkg-source; its syncqt is Perl)
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix dpkg-dev xz-utils perl
+  # the installer and the portable archive, and unzip to try the archive
+  nsis zip unzip
+  # the cross-built programs run: Wine, with an X server to show the window
+  # on, xdotool and xwininfo to find it, import to take its picture, and the
+  # Japanese locale's source, from which the packages' tests make Wine a
+  # Japanese Windows
+  wine wine64 xvfb xauth xdotool x11-utils imagemagick locales
+)
+
 packages=("${run_packages[@]}")
-case "${1:-}" in
-  "") ;;
-  --test) packages+=("${test_packages[@]}") ;;
-  *)
-    echo "usage: $0 [--test]" >&2
-    exit 2
-    ;;
-esac
+for set in "$@"; do
+  case "$set" in
+    --test) packages+=("${test_packages[@]}") ;;
+    --windows) packages+=("${windows_packages[@]}") ;;
+    *)
+      echo "usage: $0 [--test] [--windows]" >&2
+      exit 2
+      ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,24 +2,20 @@
 // drawn by the same printing code on the same printer class in the same
 // faces, into a PDF. sovaki-cal starts it for --pdf once the command line
 // has been checked, so that the text forms never load Qt.
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QString>
-#include <csignal>
-#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calendar/calendar.h"
 #include "cli/output.h"
+#include "cli/pdf/sheet_system.h"
+#include "cli/process.h"
 #include "platform/qt/font_setup.h"
 #include "platform/qt/qt_printer.h"
 #include "ports/message_box.h"
@@ -29,16 +25,10 @@
 namespace sovaki::cli {
 namespace {
 
-// Where this program's own one-line messages go: standard error as it was
-// given. The descriptor 2 itself is pointed at /dev/null, for the libraries
-// write there as they like (fontconfig's "Fontconfig error" lines, one for
-// each face it looks up).
-int messages = STDERR_FILENO;
-
 // Qt's notes while it starts concern its environment, not the sheet.
 bool qtStarting = false;
 
-void Say(const std::string& message) { dprintf(messages, "sovaki-cal: %s\n", message.c_str()); }
+void Say(const std::string& message) { sheet::WriteMessage("sovaki-cal: " + message + "\n"); }
 
 // The command line has chosen the file already; there is nothing to ask.
 class NoPrintDialog final : public ports::PrintDialog {
@@ -87,27 +77,23 @@ int Run(int16_t year, const ViewOptions& options, const std::string& path,
     return Fail(std::string("standard output: ") + std::strerror(EBADF), 1);
   }
   if (!HasJapaneseFace()) return Fail("no font for Japanese text found: the sheet needs one", 1);
-  const int sheet = memfd_create("sovaki-sheet", MFD_CLOEXEC);
-  if (sheet < 0) return Fail("cannot make room for the sheet", 1);
+  sheet::SheetMemory sheet;
+  if (!sheet.Open()) return Fail("cannot make room for the sheet", 1);
   {
-    QFile file;
-    if (!file.open(sheet, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
-      return Fail("cannot make room for the sheet", 1);
-    }
     // The title the window gives the same sheet.
-    platform::QtPrinter printer(file, QStringLiteral("Sovaki-%1").arg(year));
+    platform::QtPrinter printer(sheet.Device(), QStringLiteral("Sovaki-%1").arg(year));
     NoPrintDialog dialog;
     MessageToStandardError messages;
     printing::PrintYearSheet(dialog, printer, messages, year, options);
     if (messages.Shown()) return 1;
   }
-  struct stat status {};
-  if (fstat(sheet, &status) != 0 || status.st_size == 0) return Fail("the sheet was not drawn", 1);
+  const int64_t size = sheet.Close();
+  if (size <= 0) return Fail("the sheet was not drawn", 1);
   try {
     Output output(path);
     std::string chunk(64 * 1024, '\0');
-    for (off_t offset = 0; offset < status.st_size;) {
-      const ssize_t got = pread(sheet, chunk.data(), chunk.size(), offset);
+    for (int64_t offset = 0; offset < size;) {
+      const int64_t got = sheet.Read(offset, chunk.data(), chunk.size());
       if (got <= 0) return Fail("the sheet could not be read back", 1);
       output.Write(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
       offset += got;
@@ -129,57 +115,39 @@ void DropQtNotes(QtMsgType type, const QMessageLogContext&, const QString& messa
   }
 }
 
-// Qt looks for a Flatpak's marker in the runtime folder as it starts, and
-// makes that folder (from XDG_RUNTIME_DIR, else under TMPDIR) where it is
-// missing. Nothing here needs it: both name places where no folder can be
-// made, and the notes about that are dropped.
-void KeepQtFromMakingFolders() {
-  setenv("XDG_RUNTIME_DIR", "/dev/null/none", 1);
-  setenv("TMPDIR", "/dev/null", 1);
-}
-
 }  // namespace
 }  // namespace sovaki::cli
 
 int main(int argc, char** argv) {
-  // A standard stream started closed would hand its number to the first file
-  // opened here (the sheet's memory file, a font), and "-o -" would then write
-  // into it; it is held by /dev/null, and a closed standard output reported.
-  const bool standardOutputClosed = fcntl(STDOUT_FILENO, F_GETFD) < 0;
-  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
-    if (fcntl(fd, F_GETFD) < 0 && open("/dev/null", O_RDWR) != fd) return 1;
-  }
-  sovaki::cli::messages = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
-  const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  if (sovaki::cli::messages < 0 || null < 0 || dup2(null, STDERR_FILENO) < 0) return 1;
-  close(null);
-  std::signal(SIGPIPE, SIG_IGN);
+  namespace sheet = sovaki::cli::sheet;
+  bool standardOutputClosed = false;
+  if (!sheet::SetUpStreams(standardOutputClosed)) return 1;
+  const std::vector<std::string> arguments = sovaki::cli::StartRun(argc, argv);
   qInstallMessageHandler(sovaki::cli::DropQtNotes);
-  if (argc != 5) {
-    dprintf(sovaki::cli::messages,
-            "usage: sovaki-cal-pdf YEAR MODE HOLIDAYS OUTPUT (started by sovaki-cal --pdf)\n");
+  if (arguments.size() != 4) {
+    sheet::WriteMessage(
+        "usage: sovaki-cal-pdf YEAR MODE HOLIDAYS OUTPUT (started by sovaki-cal --pdf)\n");
     return 2;
   }
-  const int year = std::atoi(argv[1]);
-  const int mode = std::atoi(argv[2]);
-  const std::string_view holidays = argv[3];
+  const int year = std::atoi(arguments[0].c_str());
+  const int mode = std::atoi(arguments[1].c_str());
+  const std::string_view holidays = arguments[2];
   if (year < sovaki::kFirstYear || year > sovaki::kLastYear || mode < 0 || mode > 2 ||
       (holidays != "0" && holidays != "1")) {
-    dprintf(sovaki::cli::messages, "sovaki-cal-pdf: year %s, mode %s or holidays %s out of range\n",
-            argv[1], argv[2], argv[3]);
+    sheet::WriteMessage("sovaki-cal-pdf: year " + arguments[0] + ", mode " + arguments[1] +
+                        " or holidays " + arguments[2] + " out of range\n");
     return 2;
   }
-  sovaki::cli::KeepQtFromMakingFolders();
+  sheet::KeepQtFromMakingFolders();
   sovaki::platform::InstallFontSubstitutions();
-  // No window is shown: the offscreen platform needs no display and finds
-  // the faces through fontconfig as the window's platform does.
+  // No window is shown.
   int qtArgc = 3;
   char platformOption[] = "-platform";
-  char platform[] = "offscreen";
-  char* qtArgv[] = {argv[0], platformOption, platform, nullptr};
+  std::string platform = sheet::QtPlatform();
+  char* qtArgv[] = {argv[0], platformOption, platform.data(), nullptr};
   sovaki::cli::qtStarting = true;
   QGuiApplication application(qtArgc, qtArgv);
   sovaki::cli::qtStarting = false;
   const sovaki::ViewOptions options{static_cast<int16_t>(mode), holidays == "1"};
-  return sovaki::cli::Run(static_cast<int16_t>(year), options, argv[4], standardOutputClosed);
+  return sovaki::cli::Run(static_cast<int16_t>(year), options, arguments[3], standardOutputClosed);
 }

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Renders the icon's PNG sizes from its SVG source (needs rsvg-convert,
-# Debian package librsvg2-bin). The PNGs are kept in the tree so that a
-# build needs no SVG renderer.
+# Debian package librsvg2-bin), and gathers them into the Windows icon file
+# (needs ImageMagick's convert; without the date chunks the file is the same
+# on every run). The PNGs and the .ico are kept in the tree so that a build
+# needs no SVG renderer.
 set -euo pipefail
 cd "$(dirname "$0")"
 for size in 16 32 48 64 128 256; do
   rsvg-convert -w "$size" -h "$size" sovaki.svg -o "sovaki-$size.png"
 done
+convert sovaki-{16,32,48,64,128,256}.png -define png:exclude-chunk=date,time sovaki.ico
