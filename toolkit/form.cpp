@@ -1,6 +1,7 @@
 #include "toolkit/form.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include "toolkit/accessibility.h"
 #include "toolkit/notice.h"
 #include "toolkit/qt_color.h"
+#include "toolkit/qt_font.h"
 #include "toolkit/twips.h"
 
 namespace sovaki::toolkit {
@@ -47,6 +49,15 @@ QMargins FrameMargins(const QWidget& window) {
   const QRect outer = window.frameGeometry();
   return {std::max(0, inner.left() - outer.left()), std::max(0, inner.top() - outer.top()),
           std::max(0, outer.right() - inner.right()), std::max(0, outer.bottom() - inner.bottom())};
+}
+
+// The application's font as the installed faces its name stands for: asked
+// for by its own name, a face that is not installed would cost Qt a
+// fallback query per script of the menus' texts before it found the face
+// the substitutes name anyway.
+QFont MenuFont() {
+  const QFont font = QApplication::font();
+  return ToQFont({font.family().toStdString(), font.pointSizeF(), font.bold(), font.italic()});
 }
 
 }  // namespace
@@ -156,11 +167,18 @@ void Form::SetInnerSize(float widthTwips, float heightTwips) {
 }
 
 QMenu* Form::AddMenu(const std::string& caption) {
-  return menuBar()->addMenu(QString::fromStdString(caption));
+  QMenuBar* bar = menuBar();
+  if (!bar->testAttribute(Qt::WA_SetFont)) bar->setFont(MenuFont());
+  QMenu* menu = bar->addMenu(QString::fromStdString(caption));
+  // A menu opens as a window of its own, which takes no font from the bar.
+  menu->setFont(bar->font());
+  return menu;
 }
 
 QMenu* Form::AddSubmenu(QMenu* menu, const std::string& caption) {
-  return menu->addMenu(QString::fromStdString(caption));
+  QMenu* submenu = menu->addMenu(QString::fromStdString(caption));
+  submenu->setFont(menu->font());
+  return submenu;
 }
 
 MenuItem& Form::AddItem(QMenu* menu, const std::string& caption, const QKeySequence& shortcut) {

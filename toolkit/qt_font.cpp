@@ -22,7 +22,7 @@ constexpr size_t kMostFonts = 64;
 // The faces resolved and the fonts made so far; released with the
 // application, since the fonts hold engines that must not outlive it.
 struct FontCache {
-  std::map<std::string, QStringList> families;
+  std::map<std::string, QString> families;
   std::map<FontKey, QFont> fonts;
 };
 FontCache* cache = nullptr;
@@ -38,22 +38,25 @@ FontCache& Cache() {
   return *cache;
 }
 
-// The installed faces among the face and its substitutes, in order; the face
-// alone when none is installed, so that Qt's own fallback still applies.
-QStringList InstalledFamilies(const std::string& face) {
+// The first installed face among the face and its substitutes; the face
+// itself when none is installed, so that Qt's own fallback still applies.
+// Only the one face is asked for: given more, Qt would ask fontconfig at once
+// for the fallbacks of every script a text has, which costs more than the
+// rest of the start-up's font work together. A glyph the face lacks is still
+// found, by Qt's fallback when it is first drawn.
+QString InstalledFamily(const std::string& face) {
   const QString name = QString::fromStdString(face);
-  QStringList installed;
   for (const QString& family : QStringList{name} + QFont::substitutes(name)) {
     // A face is installed when it has a style; hasFamily would read the
     // styles of every installed face to answer.
-    if (!QFontDatabase::styles(family).isEmpty()) installed << family;
+    if (!QFontDatabase::styles(family).isEmpty()) return family;
   }
-  return installed.isEmpty() ? QStringList{name} : installed;
+  return name;
 }
 
-QFont MakeQFont(const ports::Font& font, const QStringList& families) {
+QFont MakeQFont(const ports::Font& font, const QString& family) {
   QFont result;
-  result.setFamilies(families);
+  result.setFamilies({family});
   if (font.Size > 0) result.setPointSizeF(font.Size);
   result.setBold(font.Bold);
   result.setItalic(font.Italic);
@@ -71,7 +74,7 @@ QFont ToQFont(const ports::Font& font) {
   if (fonts.fonts.size() >= kMostFonts) fonts.fonts.clear();
   auto resolved = fonts.families.find(face);
   if (resolved == fonts.families.end()) {
-    resolved = fonts.families.emplace(face, InstalledFamilies(face)).first;
+    resolved = fonts.families.emplace(face, InstalledFamily(face)).first;
   }
   return fonts.fonts.emplace(key, MakeQFont(font, resolved->second)).first->second;
 }

@@ -5,7 +5,7 @@
 # ended. Prints the count and leaves the profile (for callgrind_annotate) in
 # OUTPUT_DIR. Counts repeat within 0.1 %, but now and then a run counts ten
 # times as many: take the smallest of three.
-# Usage: bench/startup/instructions.sh PROGRAM OUTPUT_DIR
+# Usage: bench/startup/instructions.sh PROGRAM OUTPUT_DIR [ARGUMENT...]
 set -euo pipefail
 program=$(realpath "$1")
 out=$2
@@ -15,11 +15,12 @@ if [ -z "${SOVAKI_BENCH_INNER:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
 
+shift 2
 rm -rf "$out"
 mkdir -p "$out"
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
-valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.out.%p" "$program" \
+valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.out.%p" "$program" "$@" \
   2>"$out/valgrind.log" &
 pid=$!
 window=""

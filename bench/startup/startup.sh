@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up to a mapped window and to its first painted frame, resident memory
 # and private dirty memory (what a program writes of its own, whatever else
-# runs), Sovaki beside a bare Qt window and two other desktop calendars, in
+# runs), Sovaki beside a bare Qt window, the bare window showing Japanese
+# text in the calendar's Japanese face and two other desktop calendars, in
 # one X server and one D-Bus session, runs alternating. Each program's ratio
 # to the bare window is the median of the ratios of the rounds, each round
 # running every program once, so that a slow spell of the machine weighs on
@@ -24,7 +25,7 @@ fi
 
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
-order=(sovaki bare-qt gsimplecal zenity)
+order=(sovaki bare-qt bare-qt-japanese gsimplecal zenity)
 
 # measure NAME MS: the probe's line for the program NAME, given MS to settle
 measure() {
@@ -32,6 +33,7 @@ measure() {
   case $1 in
     sovaki) command=("$build/app/sovaki") ;;
     bare-qt) command=("$build/bench/bare_qt_window") ;;
+    bare-qt-japanese) command=("$build/bench/bare_qt_window" --japanese) ;;
     gsimplecal) command=(gsimplecal) ;;
     zenity) command=(zenity --calendar) ;;
   esac

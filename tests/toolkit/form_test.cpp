@@ -1,15 +1,21 @@
 // The form's events and sizes: Initialize, Load and the first Resize in that
 // order; a size assignment raising Resize before it returns, also from
-// inside Resize; a minimised form reading 0 x 0 and refusing to be sized.
+// inside Resize; a minimised form reading 0 x 0 and refusing to be sized; the
+// menus' font.
 #include "toolkit/form.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFont>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <string>
 #include <vector>
 
 #include "ports/error.h"
+#include "ports/faces.h"
 
 namespace sovaki::toolkit {
 namespace {
@@ -33,6 +39,23 @@ class RecordingForm final : public Form {
     }
   }
 };
+
+TEST(FormTest, TheMenusAskForTheInstalledFaceOfTheApplicationsFont) {
+  const QFont before = QApplication::font();
+  QApplication::setFont(QFont(QString::fromUtf8(ports::kPropGothic), 9));
+  RecordingForm form;
+  QMenu* menu = form.AddMenu("File");
+  QMenu* submenu = form.AddSubmenu(menu, "Mode");
+  QApplication::setFont(before);
+
+  const QFont bar = form.menuBar()->font();
+  // Qt keeps the substitutes' names in lower case, and matches them so.
+  ASSERT_EQ(bar.families().size(), 1);
+  EXPECT_EQ(bar.families().first().toLower(), "ipapgothic");
+  EXPECT_EQ(bar.pointSizeF(), 9);
+  EXPECT_EQ(menu->font(), bar);
+  EXPECT_EQ(submenu->font(), bar);
+}
 
 TEST(FormTest, InitializeAndLoadComeBeforeTheFirstResize) {
   RecordingForm form;

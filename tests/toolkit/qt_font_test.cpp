@@ -40,6 +40,18 @@ TEST(QtFontTest, EachFaceDrawsWithTheFaceItsNameWouldFind) {
   }
 }
 
+TEST(QtFontTest, EachFontAsksForTheOneFaceItDrawsWith) {
+  // More faces than one would make Qt ask fontconfig for the fallbacks of
+  // every script a text has as soon as it is drawn.
+  for (const std::string_view face : {ports::kPropGothic, ports::kGothic, ports::kArial}) {
+    SCOPED_TRACE(std::string(face));
+    const QFont font = ToQFont({std::string(face), 9, false, false});
+    // Qt keeps the substitutes' names in lower case, and matches them so.
+    ASSERT_EQ(font.families().size(), 1);
+    EXPECT_EQ(font.families().first().toLower(), QFontInfo(font).family().toLower());
+  }
+}
+
 TEST(QtFontTest, AFaceWithNoInstalledSubstituteIsAskedForByItsName) {
   EXPECT_EQ(ToQFont({"No Such Face", 9, false, false}).families(), QStringList{"No Such Face"});
 }
