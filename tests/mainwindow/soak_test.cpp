@@ -6,8 +6,6 @@
 // calendar expects, enable the stepping commands as the range's ends
 // require and be laid out for the size it has; and the run must not leave
 // memory behind.
-#include <malloc.h>
-
 #include <QTest>
 #include <chrono>
 #include <cmath>
@@ -23,6 +21,13 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#elif defined(_WIN32)
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+// windows.h first: psapi.h builds on its types.
+#include <psapi.h>
+#else
+#include <malloc.h>
 #endif
 
 namespace sovaki::testing {
@@ -32,11 +37,23 @@ constexpr int kCommands = 100'000;
 constexpr double kLargestTwips = 100'000;
 constexpr double kAllowedGrowthBytes = 20.0 * 1024 * 1024;
 
+#ifdef _WIN32
+PROCESS_MEMORY_COUNTERS_EX MemoryCounters() {
+  PROCESS_MEMORY_COUNTERS_EX counters{};
+  GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
+                       sizeof counters);
+  return counters;
+}
+#endif
+
 // Bytes the program holds on the heap now: what the sanitizer's allocator
-// has handed out, or glibc's arenas and mapped blocks in use.
+// has handed out, glibc's arenas and mapped blocks in use, or on Windows the
+// memory committed to the process alone.
 double HeapInUse() {
 #if defined(__SANITIZE_ADDRESS__)
   return static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#elif defined(_WIN32)
+  return static_cast<double>(MemoryCounters().PrivateUsage);
 #else
   const struct mallinfo2 info = mallinfo2();
   return static_cast<double>(info.uordblks + info.hblkhd);
@@ -44,11 +61,15 @@ double HeapInUse() {
 }
 
 double ResidentBytes() {
+#ifdef _WIN32
+  return static_cast<double>(MemoryCounters().WorkingSetSize);
+#else
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
     if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) * 1024;
   }
   return 0;
+#endif
 }
 
 double Megabytes(double bytes) { return bytes / (1024 * 1024); }
