@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QWindow>
@@ -14,6 +15,8 @@
 
 namespace sovaki::platform {
 namespace {
+
+constexpr char kNoPrinter[] = "プリンターがインストールされていません。";
 
 QString DefaultFolder(const QPrinter& printer) {
   if (!printer.outputFileName().isEmpty())
@@ -88,12 +91,17 @@ void QtPrintDialog::ShowPrinter(uint32_t flags) {
   // choice.
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
 #ifdef Q_OS_WIN
-  dialog.setOption(QAbstractPrintDialog::PrintToFile, (flags & ports::kPdHidePrintToFile) == 0);
+  const bool toFile = (flags & ports::kPdHidePrintToFile) == 0;
 #else
   // Without print to file a machine with no print queue could not print at
   // all.
-  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  const bool toFile = true;
 #endif
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, toFile);
+  // With nothing to print to, the system's dialog does not open and returns
+  // as if cancelled: the user would hear nothing.
+  if (!toFile && QPrinterInfo::availablePrinterNames().isEmpty())
+    throw ports::Error(ports::kDeviceError, kNoPrinter);
   if (dialog.exec() != QDialog::Accepted)
     throw ports::Error(ports::kCancelError, "print dialog cancelled");
 }
