@@ -82,14 +82,6 @@ class SheetPrintDialog final : public QPrintDialog {
 
 void QtPrintDialog::ShowPrinter(uint32_t flags) {
   QPrinter& printer = printer_.Device();
-  OfferOutputFile(printer);
-  printer.setPrintRange(QPrinter::AllPages);
-  SheetPrintDialog dialog(printer, owner_, over_);
-  dialog.setOption(QAbstractPrintDialog::PrintSelection, (flags & ports::kPdNoSelection) == 0);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, (flags & ports::kPdNoPageNums) == 0);
-  // The classic Windows print dialog the flags come from has no current-page
-  // choice.
-  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
 #ifdef Q_OS_WIN
   const bool toFile = (flags & ports::kPdHidePrintToFile) == 0;
 #else
@@ -97,6 +89,16 @@ void QtPrintDialog::ShowPrinter(uint32_t flags) {
   // all.
   const bool toFile = true;
 #endif
+  // A file name set on the printer would tick the system's own
+  // print-to-file box, and the sheet would go to the file.
+  if (toFile) OfferOutputFile(printer);
+  printer.setPrintRange(QPrinter::AllPages);
+  SheetPrintDialog dialog(printer, owner_, over_);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, (flags & ports::kPdNoSelection) == 0);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, (flags & ports::kPdNoPageNums) == 0);
+  // The classic Windows print dialog the flags come from has no current-page
+  // choice.
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   dialog.setOption(QAbstractPrintDialog::PrintToFile, toFile);
   // With nothing to print to, the system's dialog does not open and returns
   // as if cancelled: the user would hear nothing.
