@@ -6,6 +6,8 @@
 // calendar expects, enable the stepping commands as the range's ends
 // require and be laid out for the size it has; and the run must not leave
 // memory behind.
+#include <malloc.h>
+
 #include <QTest>
 #include <chrono>
 #include <cmath>
@@ -21,14 +23,12 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#elif defined(_WIN32)
-#include <malloc.h>
+#endif
+#ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 // windows.h first: psapi.h builds on its types.
 #include <psapi.h>
-#else
-#include <malloc.h>
 #endif
 
 namespace sovaki::testing {
