@@ -47,10 +47,17 @@ quit_under_wine() {
 
 start_sovaki "$wine_run" "$bin"
 send_keys ctrl+p
-wait_for_window_count '^Sovaki$' 2 >/dev/null || fail "with no printer Ctrl+P showed no message"
+message=$(wait_for_window_count '^Sovaki$' 2) || fail "with no printer Ctrl+P showed no message"
 sleep 0.5
 import -window root "$out/no-printer.png"
-send_keys Return
+# On a busy machine a key may reach the message before it has the
+# keyboard: Enter is sent again until the message closes.
+for _ in 1 2 3; do
+  xdotool windowfocus --sync "$message" 2>/dev/null || true
+  sleep 0.3
+  send_keys Return
+  wait_for_window_count '^Sovaki$' 1 >/dev/null && break
+done
 wait_for_window_count '^Sovaki$' 1 >/dev/null || fail "the message did not close"
 quit_under_wine
 
