@@ -1,10 +1,10 @@
 #include "about/frm_sovaki_about.h"
 
 #include <QApplication>
-#include <QSysInfo>
 
 #include "about/platform_line.h"
 #include "about/program_icon.h"
+#include "about/system_name.h"
 #include "ports/faces.h"
 #include "toolkit/new_controls.h"
 #include "toolkit/qt_color.h"
@@ -45,7 +45,7 @@ frmSovakiAbout::frmSovakiAbout(const SysInfoServices& services) : services_(serv
   // Named by the running system itself: a fixed name would be wrong on
   // every other system. A name too long for the label is shown shortened,
   // and read out and shown on hover whole.
-  const QString system = QSysInfo::prettyProductName();
+  const QString system = SystemName(services_.Registry);
   lblOS->SetCaption(PlatformLine(system, toolkit::ToQFont(kTextFace), lblOS->width()));
   lblOS->SetAccessibleName(PlatformText(system));
   lblOS->SetToolTipText(PlatformText(system));

@@ -38,8 +38,13 @@ PrintCommand::~PrintCommand() {
 
 QString PrintCommand::InstalledHelper() {
   const QString folder = QCoreApplication::applicationDirPath();
-  // Beside the program in the build tree, in libexec once installed.
+  // Beside the program in the build tree (and on Windows), in libexec once
+  // installed.
+#ifdef Q_OS_WIN
+  const QString besides = folder + QStringLiteral("/sovaki-print.exe");
+#else
   const QString besides = folder + QStringLiteral("/sovaki-print");
+#endif
   if (QFileInfo(besides).isExecutable()) return besides;
   return folder + QStringLiteral("/" SOVAKI_PRINT_HELPER_FROM_BINDIR);
 }

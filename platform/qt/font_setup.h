@@ -1,5 +1,5 @@
 // The faces the windows and the sheet ask for are the Windows Japanese and
-// Latin faces; this maps them to the free faces the package installs.
+// Latin faces; this maps them to the faces the system has in their place.
 #pragma once
 
 namespace sovaki::platform {

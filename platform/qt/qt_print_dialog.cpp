@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QWindow>
@@ -14,6 +15,8 @@
 
 namespace sovaki::platform {
 namespace {
+
+constexpr char kNoPrinter[] = "プリンターがインストールされていません。";
 
 QString DefaultFolder(const QPrinter& printer) {
   if (!printer.outputFileName().isEmpty())
@@ -79,7 +82,16 @@ class SheetPrintDialog final : public QPrintDialog {
 
 void QtPrintDialog::ShowPrinter(uint32_t flags) {
   QPrinter& printer = printer_.Device();
-  OfferOutputFile(printer);
+#ifdef Q_OS_WIN
+  const bool toFile = (flags & ports::kPdHidePrintToFile) == 0;
+#else
+  // Without print to file a machine with no print queue could not print at
+  // all.
+  const bool toFile = true;
+#endif
+  // A file name set on the printer would tick the system's own
+  // print-to-file box, and the sheet would go to the file.
+  if (toFile) OfferOutputFile(printer);
   printer.setPrintRange(QPrinter::AllPages);
   SheetPrintDialog dialog(printer, owner_, over_);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, (flags & ports::kPdNoSelection) == 0);
@@ -87,13 +99,11 @@ void QtPrintDialog::ShowPrinter(uint32_t flags) {
   // The classic Windows print dialog the flags come from has no current-page
   // choice.
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-#ifdef Q_OS_WIN
-  dialog.setOption(QAbstractPrintDialog::PrintToFile, (flags & ports::kPdHidePrintToFile) == 0);
-#else
-  // Without print to file a machine with no print queue could not print at
-  // all.
-  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-#endif
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, toFile);
+  // With nothing to print to, the system's dialog does not open and returns
+  // as if cancelled: the user would hear nothing.
+  if (!toFile && QPrinterInfo::availablePrinterNames().isEmpty())
+    throw ports::Error(ports::kDeviceError, kNoPrinter);
   if (dialog.exec() != QDialog::Accepted)
     throw ports::Error(ports::kCancelError, "print dialog cancelled");
 }

@@ -16,6 +16,14 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::Pair;
 
+// Only a system without a registry tries well-known programs on the
+// search path; Windows names its tool in the registry alone.
+#ifdef _WIN32
+constexpr bool kTriesPrograms = false;
+#else
+constexpr bool kTriesPrograms = true;
+#endif
+
 constexpr char kPathKey[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 constexpr char kFolderKey[] = "SOFTWARE\\Microsoft\\Shared Tools Location";
 constexpr char kToolPath[] =
@@ -102,7 +110,7 @@ TEST(StartSysInfoTest, NeitherValueStartsTheFirstFallbackFoundOnPath) {
     launch.desktop = c.desktop;
     for (const std::string& name : c.onPath) launch.PutProgramOnPath(name);
     launch.Run();
-    if (c.started == nullptr) {
+    if (c.started == nullptr || !kTriesPrograms) {
       launch.ExpectOnlyTheMessage();
     } else {
       EXPECT_THAT(launch.starter.started, ElementsAre(c.started));
@@ -158,7 +166,8 @@ TEST(StartSysInfoTest, ValueOfAnotherTypeCountsAsNotFound) {
        true,
        {kToolInFolder}},
       {"path of another type, folder without the tool", kRegBinary, ports::kRegSz, false, {}},
-      {"both of another type", kRegExpandSz, kRegBinary, true, {"/usr/bin/cpu-x"}},
+      {"both of another type", kRegExpandSz, kRegBinary, true,
+       kTriesPrograms ? std::vector<std::string>{"/usr/bin/cpu-x"} : std::vector<std::string>{}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);

@@ -190,6 +190,9 @@ TEST_F(DisplayOptionsTest, ButtonsAndBandKeepTheirLookWhateverTheBackground) {
   toolkit::CommandButton reference(&plain, "●", w.cmdKongetu->Font());
   reference.resize(w.cmdKongetu->size());
   const QImage defaultLook = reference.grab().toImage();
+  // Without the focus frame, which the reference, in a window that is not
+  // active, cannot show (Windows draws it on the window's first button).
+  w.cmdKongetu->clearFocus();
 
   const uint32_t kBackgrounds[] = {0x00D4F4FF, 0x00FF0000, 0x00000000, 0x00FFFFFF};
   for (const uint32_t background : kBackgrounds) {

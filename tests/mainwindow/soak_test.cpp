@@ -24,19 +24,40 @@
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+// windows.h first: psapi.h builds on its types.
+#include <psapi.h>
+#endif
 
 namespace sovaki::testing {
 namespace {
 
+#ifdef _WIN32
+// Each command's window calls go to the system's window manager and back,
+// under Wine through its server to the X server: near 0.1 s a command,
+// where the offscreen platform takes microseconds.
+constexpr int kCommands = 300;
+#else
 constexpr int kCommands = 100'000;
+#endif
 constexpr double kLargestTwips = 100'000;
 constexpr double kAllowedGrowthBytes = 20.0 * 1024 * 1024;
 
 // Bytes the program holds on the heap now: what the sanitizer's allocator
-// has handed out, or glibc's arenas and mapped blocks in use.
+// has handed out, glibc's arenas and mapped blocks in use, or the blocks in
+// use on the C run-time's heap.
 double HeapInUse() {
 #if defined(__SANITIZE_ADDRESS__)
   return static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#elif defined(_WIN32)
+  _HEAPINFO block{};
+  double used = 0;
+  while (_heapwalk(&block) == _HEAPOK) {
+    if (block._useflag == _USEDENTRY) used += static_cast<double>(block._size);
+  }
+  return used;
 #else
   const struct mallinfo2 info = mallinfo2();
   return static_cast<double>(info.uordblks + info.hblkhd);
@@ -44,11 +65,17 @@ double HeapInUse() {
 }
 
 double ResidentBytes() {
+#ifdef _WIN32
+  PROCESS_MEMORY_COUNTERS counters{};
+  GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+  return static_cast<double>(counters.WorkingSetSize);
+#else
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
     if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) * 1024;
   }
   return 0;
+#endif
 }
 
 double Megabytes(double bytes) { return bytes / (1024 * 1024); }

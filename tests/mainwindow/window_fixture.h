@@ -51,7 +51,9 @@ class WindowTest : public ::testing::Test {
 
   // Sets the inner size, in twips, as a user dragging the frame would.
   void ResizeInner(double widthTwips, double heightTwips) {
-    const int menu = window_->height() - window_->Client()->height();
+    // The menu bar as the window itself counts it: the client widget is
+    // sized only when the window's layout next runs.
+    const int menu = window_->height() - toolkit::TwipsToPixelsY(window_->ScaleHeight());
     window_->resize(toolkit::TwipsToPixelsX(widthTwips),
                     toolkit::TwipsToPixelsY(heightTwips) + menu);
   }

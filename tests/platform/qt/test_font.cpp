@@ -138,6 +138,30 @@ QByteArray MakeTrueTypeFont(const QString& family, const QString& characters) {
   tables["loca"] = loca.Get();
   tables["maxp"] = Writer().U32(0x00010000).U16(glyphs).Zeros(26).Get();
   tables["name"] = Names(family);
+  // Windows loads no TrueType font without this table; Linux does not ask.
+  tables["OS/2"] = Writer()
+                       .U16(3)                // version
+                       .U16(kUnitsPerEm / 2)  // average width
+                       .U16(400)              // weight: regular
+                       .U16(5)                // width: normal
+                       .U16(0)                // embedding allowed
+                       .Zeros(20)             // sub- and superscripts, strikeout
+                       .U16(0)                // family class
+                       .Zeros(10)             // PANOSE
+                       .Zeros(16)             // Unicode ranges
+                       .Bytes("NONE")         // vendor
+                       .U16(0x40)             // regular
+                       .U16(codes.empty() ? 0 : codes.front())
+                       .U16(codes.empty() ? 0 : codes.back())
+                       .U16(800)            // typographic ascender
+                       .U16(-200 & 0xFFFF)  // typographic descender
+                       .U16(0)              // line gap
+                       .U16(800)            // Windows ascent
+                       .U16(200)            // Windows descent
+                       .U32(1)              // code pages: Latin 1
+                       .U32(0)
+                       .Zeros(10)  // x and capital heights, default and break characters, context
+                       .Get();
   tables["post"] = Writer().U32(0x00030000).Zeros(28).Get();
 
   const int count = static_cast<int>(tables.size());
