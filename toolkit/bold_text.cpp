@@ -18,6 +18,15 @@ constexpr double kFirstOutlineSize = 64;
 // Qt's emboldening widens each glyph by a 24th of its size in all.
 constexpr double kEmboldenShare = 1.0 / 24;
 
+// Windows' font engines give a bold without a bold face of its own
+// outlines that are emboldened already; FreeType's outlines are the
+// regular ones, which the stroke below widens.
+#ifdef Q_OS_WIN
+constexpr bool kOutlinesCarrySyntheticBold = true;
+#else
+constexpr bool kOutlinesCarrySyntheticBold = false;
+#endif
+
 bool HasBoldStyle(const QString& family) {
   for (const QString& style : QFontDatabase::styles(family)) {
     if (QFontDatabase::weight(family, style) >= QFont::DemiBold) return true;
@@ -64,7 +73,7 @@ void DrawTextLine(QPainter& painter, const QRect& area, int alignment, const QSt
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
       path.addPath(raw.pathForGlyph(glyphs[i]).translated(origin + positions[i]));
     }
-    if (HasBoldStyle(raw.familyName())) {
+    if (kOutlinesCarrySyntheticBold || HasBoldStyle(raw.familyName())) {
       painter.setPen(Qt::NoPen);
     } else {
       painter.setPen(QPen(color, raw.pixelSize() * kEmboldenShare, Qt::SolidLine, Qt::RoundCap,

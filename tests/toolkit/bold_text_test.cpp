@@ -59,6 +59,12 @@ class BoldTextTest : public ::testing::Test {
   Form form_;
 };
 
+#ifdef Q_OS_WIN
+constexpr double kLeastBoldRatio = 1.2;
+#else
+constexpr double kLeastBoldRatio = 1.3;
+#endif
+
 TEST_F(BoldTextTest, BoldCarriesMoreInkAtEverySizeInTheSamePlace) {
   const struct {
     const char* face;
@@ -79,9 +85,11 @@ TEST_F(BoldTextTest, BoldCarriesMoreInkAtEverySizeInTheSamePlace) {
     const Ink regular = Render(c.face, c.points, false, c.caption);
     const Ink bold = Render(c.face, c.points, true, c.caption);
     ASSERT_GT(regular.Total, 0);
-    // About 1.45 for a real bold face, 1.6 for an emboldened one; twice
-    // emboldened would be well above.
-    EXPECT_GT(bold.Total / regular.Total, 1.3);
+    // About 1.45 for a real bold face, 1.6 for one Qt emboldens; Windows'
+    // own emboldening of the outlines, which its programs all show, is
+    // lighter (1.23 to 1.28 from 64 px on). Twice emboldened would be well
+    // above.
+    EXPECT_GT(bold.Total / regular.Total, kLeastBoldRatio);
     EXPECT_LT(bold.Total / regular.Total, 1.8);
     // Wider strokes grow the text by a few pixels on each side, no more.
     const int slack = 2 + static_cast<int>(c.points * 96 / 72 / 12);
