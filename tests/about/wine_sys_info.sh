@@ -67,8 +67,9 @@ done
 about_is_open && fail "OK did not close the About box"
 focus_sovaki
 send_keys ctrl+q
-# Under Wine a program takes a few seconds to end.
-for _ in $(seq 1 200); do
+# Under Wine a program takes a few seconds to end, on a busy machine
+# (the suite runs many Wine programs at once) up to tens of seconds.
+for _ in $(seq 1 600); do
   kill -0 "$SOVAKI_PID" 2>/dev/null || break
   sleep 0.1
 done
