@@ -9,6 +9,8 @@ set -euo pipefail
 wine_run=$1
 shift
 . "$(dirname "$0")/../e2e/lib.sh"
+# A first start under Wine also makes the test's fresh Wine prefix.
+export SOVAKI_START_SECONDS=60
 begin_test "$@"
 
 # A prefix of the test's own: the value it adds reaches no other test.

@@ -25,12 +25,12 @@ begin_test() {
 }
 
 # start_sovaki COMMAND...: starts the program, sets SOVAKI_PID and
-# SOVAKI_WINDOW.
+# SOVAKI_WINDOW. Its window has SOVAKI_START_SECONDS (10) to appear.
 start_sovaki() {
   "$@" &
   SOVAKI_PID=$!
   SOVAKI_WINDOW=""
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 $((${SOVAKI_START_SECONDS:-10} * 10))); do
     SOVAKI_WINDOW=$(xdotool search --onlyvisible --name '^Sovaki$' 2>/dev/null | head -n 1 || true)
     [ -n "$SOVAKI_WINDOW" ] && break
     sleep 0.1

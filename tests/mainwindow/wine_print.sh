@@ -11,6 +11,8 @@ set -euo pipefail
 wine_run=$1
 shift
 . "$(dirname "$0")/../e2e/lib.sh"
+# A first start under Wine also makes the test's fresh Wine prefix.
+export SOVAKI_START_SECONDS=60
 begin_test "$@"
 
 if [ "$(id -u)" -ne 0 ]; then
