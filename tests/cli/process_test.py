@@ -460,8 +460,10 @@ class TodayTest(unittest.TestCase):
     def faked(self, when, *arguments):
         env = dict(os.environ, TZ="UTC", ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") +
                    ":verify_asan_link_order=0")
-        return subprocess.run(["faketime", when, SOVAKI_CAL, *arguments], capture_output=True,
-                              env=env)
+        # -f: the clock stands still, so that a second before midnight is
+        # still that second however slowly the program starts.
+        return subprocess.run(["faketime", "-f", when, SOVAKI_CAL, *arguments],
+                              capture_output=True, env=env)
 
     def test_the_month_and_day_of_the_clock_clamped_to_the_table(self):
         cases = [
