@@ -161,6 +161,6 @@ fi
 sleep 8
 import -window root "$out/after-print.png"
 [ "$(xdotool search --onlyvisible --name '^Sovaki$' | wc -l)" = 1 ] ||
-  fail "a message showed after the sheet was printed"
+  fail "another window opened after printing: the window gave up on the print helper"
 quit_under_wine
 echo "print under Wine: ok"
