@@ -2,32 +2,27 @@
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QImageReader>
 #include <QPixmap>
 
-// The resources live in a static library: registering them here keeps the
-// linker from dropping them.
-static void InitProgramIconResources() { Q_INIT_RESOURCE(program_icon); }
+#include "about/program_icon_pixels.h"
 
 namespace sovaki {
 
 namespace {
 
-// The icon as decoded once for the run; released with the application, since
+// The icon as made once for the run; released with the application, since
 // pixmaps must not outlive it.
-QIcon* decodedIcon = nullptr;
+QIcon* madeIcon = nullptr;
 
-QIcon DecodeProgramIcon() {
-  InitProgramIconResources();
+QIcon MakeProgramIcon() {
   QIcon icon;
-  for (const char* file :
-       {":/icons/sovaki-16.png", ":/icons/sovaki-32.png", ":/icons/sovaki-48.png"}) {
-    // Read by Qt's own PNG reader alone: left to guess, and even when told
-    // the format, Qt loads every image-format plugin to ask each whether it
-    // reads the file.
-    QImageReader reader(QString::fromLatin1(file), "PNG");
-    reader.setAutoDetectImageFormat(false);
-    icon.addPixmap(QPixmap::fromImage(reader.read()));
+  for (const IconPixels& size : kProgramIconPixels) {
+    // The image reads the pixels where they are, and a pixmap of the
+    // format the screen paints with shares them; nothing is decoded or
+    // copied.
+    const QImage image(reinterpret_cast<const uchar*>(size.Argb), size.Size, size.Size,
+                       QImage::Format_ARGB32_Premultiplied);
+    icon.addPixmap(QPixmap::fromImage(image));
   }
   return icon;
 }
@@ -35,14 +30,14 @@ QIcon DecodeProgramIcon() {
 }  // namespace
 
 QIcon ProgramIcon() {
-  if (!decodedIcon) {
-    decodedIcon = new QIcon(DecodeProgramIcon());
+  if (!madeIcon) {
+    madeIcon = new QIcon(MakeProgramIcon());
     qAddPostRoutine([] {
-      delete decodedIcon;
-      decodedIcon = nullptr;
+      delete madeIcon;
+      madeIcon = nullptr;
     });
   }
-  return *decodedIcon;
+  return *madeIcon;
 }
 
 }  // namespace sovaki

@@ -1,4 +1,4 @@
-// The program's icon, shown by both windows; decoded once, on first use.
+// The program's icon, shown by both windows; made once, on first use.
 #pragma once
 
 #include <QIcon>
