@@ -6,6 +6,7 @@
 
 #include "app/application_look.h"
 #include "app/dialog_memory.h"
+#include "app/heap_arenas.h"
 #include "app/platform_start.h"
 #include "app/print_command.h"
 #include "mainwindow/frm_sovaki.h"
@@ -19,6 +20,7 @@
 #include "platform/system_registry.h"
 
 int main(int argc, char** argv) {
+  sovaki::ShareOneHeapArena();
   sovaki::platform::InstallFontSubstitutions();
   sovaki::KeepDialogMemoryInProcess();
   // Every way of having no usable display (none named, a dead one, a
