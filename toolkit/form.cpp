@@ -172,24 +172,30 @@ QMenu* Form::AddMenu(const std::string& caption) {
   QMenu* menu = bar->addMenu(QString::fromStdString(caption));
   // A menu opens as a window of its own, which takes no font from the bar.
   menu->setFont(bar->font());
+  menuContents_.AddBarMenu(*menu);
   return menu;
 }
 
 QMenu* Form::AddSubmenu(QMenu* menu, const std::string& caption) {
-  QMenu* submenu = menu->addMenu(QString::fromStdString(caption));
+  auto* submenu = new QMenu(QString::fromStdString(caption), menu);
+  menuContents_.Add(*menu, submenu->menuAction());
   submenu->setFont(menu->font());
   return submenu;
 }
 
 MenuItem& Form::AddItem(QMenu* menu, const std::string& caption, const QKeySequence& shortcut) {
-  QAction* action = menu->addAction(QString::fromStdString(caption));
+  auto* action = new QAction(QString::fromStdString(caption), menu);
   action->setShortcut(shortcut);
-  // The window's shortcuts act wherever the focus is inside it.
+  // The window's shortcuts act wherever the focus is inside it, and from
+  // the start: the item is the window's as well as its menu's, which may
+  // not hold it yet.
   action->setShortcutContext(Qt::WindowShortcut);
+  addAction(action);
+  menuContents_.Add(*menu, action);
   return *new MenuItem(*action);
 }
 
-void Form::AddSeparator(QMenu* menu) { menu->addSeparator(); }
+void Form::AddSeparator(QMenu* menu) { menuContents_.Add(*menu, nullptr); }
 
 void Form::Announce(const std::string& message) {
   if (!QAccessible::isActive()) return;

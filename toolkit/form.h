@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "toolkit/menu_contents.h"
 #include "toolkit/menu_item.h"
 
 class QEventLoop;
@@ -57,6 +58,9 @@ class Form : public QMainWindow {
   // The parent of the form's controls.
   QWidget* Client() const;
 
+  // A menu's items, separators and submenus are put into it when it first
+  // opens, or at once while assistive technology is active (MenuContents);
+  // an item's shortcut acts from the start.
   QMenu* AddMenu(const std::string& caption);
   QMenu* AddSubmenu(QMenu* menu, const std::string& caption);
   MenuItem& AddItem(QMenu* menu, const std::string& caption, const QKeySequence& shortcut = {});
@@ -87,6 +91,7 @@ class Form : public QMainWindow {
   void RequireSizable() const;
 
   QWidget* client_;
+  MenuContents menuContents_;
   // Made at the first message.
   Notice* notice_ = nullptr;
   uint32_t backColor_ = 0x00FFFFFF;

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMenu>
-#include <QMenuBar>
 #include <QSpinBox>
 #include <QTreeView>
 
@@ -21,17 +20,10 @@ namespace {
 
 using FindDaysTest = WindowTest;
 
-QMenu* CalendarMenu(frmSovaki& w) {
-  for (QAction* a : w.menuBar()->actions()) {
-    if (a->text() == "カレンダー(&C)") return a->menu();
-  }
-  return nullptr;
-}
-
 TEST_F(FindDaysTest, FollowsTodayInTheCalendarMenuWithItsOwnShortcut) {
   Open({2024, 5, 15});
   frmSovaki& w = Window();
-  QMenu* calendar = CalendarMenu(w);
+  QMenu* calendar = OpenedMenu("カレンダー(&C)");
   ASSERT_NE(calendar, nullptr);
   QStringList items;
   for (QAction* a : calendar->actions()) items << (a->isSeparator() ? "-" : a->text());

@@ -2,7 +2,6 @@
 // checked, a holiday's number and weekday name are red like a Sunday's.
 #include <QImage>
 #include <QMenu>
-#include <QMenuBar>
 #include <algorithm>
 #include <set>
 #include <string>
@@ -28,17 +27,10 @@ std::set<int> RedDays(frmSovaki& w) {
   return days;
 }
 
-QMenu* ViewMenu(frmSovaki& w) {
-  for (QAction* a : w.menuBar()->actions()) {
-    if (a->text() == "表示(&V)") return a->menu();
-  }
-  return nullptr;
-}
-
 TEST_F(HolidaysOptionTest, ComesInTheViewMenuUncheckedWithItsOwnShortcut) {
   Open({2024, 5, 15});
   frmSovaki& w = Window();
-  QMenu* view = ViewMenu(w);
+  QMenu* view = OpenedMenu("表示(&V)");
   ASSERT_NE(view, nullptr);
   QStringList items;
   for (QAction* a : view->actions()) items << (a->isSeparator() ? "-" : a->text());

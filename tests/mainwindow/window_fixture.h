@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QString>
 #include <QTest>
 #include <memory>
 #include <tuple>
@@ -48,6 +51,18 @@ class WindowTest : public ::testing::Test {
   }
 
   frmSovaki& Window() { return *window_; }
+
+  // The menu of the menu bar titled `title`, opened and closed again as a
+  // user would: a menu holds its items once it has first opened.
+  QMenu* OpenedMenu(const QString& title) {
+    for (QAction* a : window_->menuBar()->actions()) {
+      if (a->text() != title) continue;
+      a->menu()->popup(window_->mapToGlobal(QPoint(0, 0)));
+      a->menu()->hide();
+      return a->menu();
+    }
+    return nullptr;
+  }
 
   // Sets the inner size, in twips, as a user dragging the frame would.
   void ResizeInner(double widthTwips, double heightTwips) {

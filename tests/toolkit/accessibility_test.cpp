@@ -124,6 +124,8 @@ TEST_F(AccessibilityTest, MenuItemsAreNamedWithoutTheAccessKeyMark) {
   none.SetRadio();
   none.SetChecked(true);
   MenuItem& print = form_.AddItem(view, "印刷(&P)...", QKeySequence(Qt::CTRL | Qt::Key_P));
+  // A screen reader comes: the menus hold their items, closed.
+  QAccessible::setActive(true);
   const struct {
     QAction* action;
     const char* name;
