@@ -11,6 +11,12 @@ build=$1
 shift
 # The prefix scripts/wine-run.sh uses; its first run makes it.
 export SOVAKI_WINEPREFIX=${SOVAKI_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/sovaki/wine-prefix}
+# The Qt DLLs: by default from the Qt the build was configured with, since
+# without them every program that uses Qt fails to start, and says nothing.
+if [ -z "${SOVAKI_WINEPATH:-}" ]; then
+  qt=$(sed -n 's/^CMAKE_PREFIX_PATH:[A-Z]*=//p' "$build/CMakeCache.txt")
+  if [ -n "$qt" ]; then export SOVAKI_WINEPATH=$qt/bin; fi
+fi
 bash scripts/wine-run.sh "$build/cli/sovaki-cal.exe" --version >/dev/null
 
 export WINEPREFIX=$SOVAKI_WINEPREFIX
