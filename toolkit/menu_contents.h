@@ -40,6 +40,7 @@ class MenuContents final : public QAccessible::ActivationObserver {
   static void Put(QMenu& menu, QAction* entry);
 
   Pending pending_;
+  // The menus filled already, which take a new entry at once.
   std::vector<const QMenu*> filled_;
 };
 
