@@ -9,8 +9,10 @@ set -euo pipefail
 wine_run=$1
 shift
 . "$(dirname "$0")/../e2e/lib.sh"
-# A first start under Wine also makes the test's fresh Wine prefix.
-export SOVAKI_START_SECONDS=60
+# A first start under Wine also makes the test's fresh Wine prefix; under
+# Wine a program takes a few seconds to end, on a busy machine (the suite
+# runs many Wine programs at once) up to tens of seconds.
+export SOVAKI_START_SECONDS=60 SOVAKI_END_SECONDS=60
 begin_test "$@"
 
 # A prefix of the test's own: the value it adds reaches no other test.
@@ -43,14 +45,8 @@ about_is_open || fail "the About box closed with the message"
 xdotool windowfocus --sync "$about"
 sleep 0.3
 send_keys alt+s
-tool=""
-for _ in $(seq 1 100); do
-  tool=$(xdotool search --onlyvisible --name 'System Information|システム情報' 2>/dev/null |
-    head -n 1 || true)
-  [ -n "$tool" ] && break
-  sleep 0.1
-done
-[ -n "$tool" ] || fail "with the path value msinfo32.exe showed no window"
+tool=$(wait_for_window 'System Information|システム情報' 10) ||
+  fail "with the path value msinfo32.exe showed no window"
 sleep 0.5
 import -window root "$out/msinfo32.png"
 [ "$(xdotool search --onlyvisible --name '^Sovaki$' | wc -l)" = 1 ] ||
@@ -67,14 +63,5 @@ for _ in $(seq 1 50); do
   sleep 0.1
 done
 about_is_open && fail "OK did not close the About box"
-focus_sovaki
-send_keys ctrl+q
-# Under Wine a program takes a few seconds to end, on a busy machine
-# (the suite runs many Wine programs at once) up to tens of seconds.
-for _ in $(seq 1 600); do
-  kill -0 "$SOVAKI_PID" 2>/dev/null || break
-  sleep 0.1
-done
-status=$(wait_for_exit "$SOVAKI_PID")
-[ "$status" = 0 ] || fail "Ctrl+Q ended the program with status $status"
+quit_sovaki
 echo "system information under Wine: ok"

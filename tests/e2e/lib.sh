@@ -60,25 +60,19 @@ differing_pixels() {
 }
 
 # quit_sovaki: Ctrl+Q in the program's window; fails unless the program then
-# ends with status 0.
+# ends with status 0 within SOVAKI_END_SECONDS (5). The waiting is done in
+# this shell, which reaps the program: a subshell could not wait for it.
 quit_sovaki() {
   focus_sovaki
   send_keys ctrl+q
-  local status
-  status=$(wait_for_exit "$SOVAKI_PID")
-  [ "$status" = 0 ] || fail "Ctrl+Q ended the program with status $status"
-}
-
-# wait_for_exit PID: waits up to five seconds and prints the exit status.
-wait_for_exit() {
-  for _ in $(seq 1 50); do
-    kill -0 "$1" 2>/dev/null || break
+  for _ in $(seq 1 $((${SOVAKI_END_SECONDS:-5} * 10))); do
+    kill -0 "$SOVAKI_PID" 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 "$1" 2>/dev/null && fail "the program did not end"
+  kill -0 "$SOVAKI_PID" 2>/dev/null && fail "the program did not end"
   local status=0
-  wait "$1" || status=$?
-  echo "$status"
+  wait "$SOVAKI_PID" || status=$?
+  [ "$status" = 0 ] || fail "Ctrl+Q ended the program with status $status"
 }
 
 # wait_for_file FILE MESSAGE: waits up to five seconds until FILE is there
@@ -91,10 +85,10 @@ wait_for_file() {
   fail "$2"
 }
 
-# wait_for_window NAME: prints the id of the first visible window whose name
-# matches, waiting up to five seconds.
+# wait_for_window NAME [SECONDS]: prints the id of the first visible window
+# whose name matches, waiting up to SECONDS (five).
 wait_for_window() {
-  for _ in $(seq 1 50); do
+  for _ in $(seq 1 $((${2:-5} * 10))); do
     local id
     id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }

@@ -11,8 +11,10 @@ set -euo pipefail
 wine_run=$1
 shift
 . "$(dirname "$0")/../e2e/lib.sh"
-# A first start under Wine also makes the test's fresh Wine prefix.
-export SOVAKI_START_SECONDS=60
+# A first start under Wine also makes the test's fresh Wine prefix; under
+# Wine a program takes a few seconds to end, on a busy machine (the suite
+# runs many Wine programs at once) up to tens of seconds.
+export SOVAKI_START_SECONDS=60 SOVAKI_END_SECONDS=60
 begin_test "$@"
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -33,19 +35,8 @@ quit_under_wine() {
   # After a window of another process Wine gives the keyboard back to the
   # window only once it is clicked: here, on the empty foot of the grid.
   xdotool mousemove --window "$SOVAKI_WINDOW" 10 290 click 1
-  focus_sovaki
-  send_keys ctrl+q
-  # Under Wine a program takes a few seconds to end, on a busy machine
-  # (the suite runs many Wine programs at once) up to tens of seconds.
-  for _ in $(seq 1 600); do
-    kill -0 "$SOVAKI_PID" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$SOVAKI_PID" 2>/dev/null && fail "the program did not end"
-  local status=0
-  wait "$SOVAKI_PID" || status=$?
+  quit_sovaki
   SOVAKI_PID=""
-  [ "$status" = 0 ] || fail "Ctrl+Q ended the program with status $status"
 }
 
 start_sovaki "$wine_run" "$bin"
@@ -123,13 +114,7 @@ lpadmin -d SovakiFile
 
 start_sovaki "$wine_run" "$bin"
 send_keys ctrl+p
-dialog=""
-for _ in $(seq 1 100); do
-  dialog=$(xdotool search --onlyvisible --name '^(Print|印刷)$' 2>/dev/null | head -n 1 || true)
-  [ -n "$dialog" ] && break
-  sleep 0.1
-done
-[ -n "$dialog" ] || fail "Ctrl+P opened no print dialog"
+dialog=$(wait_for_window '^(Print|印刷)$' 10) || fail "Ctrl+P opened no print dialog"
 sleep 0.5
 import -window root "$out/dialog.png"
 xdotool windowfocus --sync "$dialog"
