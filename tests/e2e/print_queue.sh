@@ -8,6 +8,7 @@
 # Usage (inside an X server): print_queue.sh SOVAKI OUTPUT_DIR
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/print_scheduler.sh"
 begin_test "$@"
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -15,40 +16,7 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 77
 fi
 
-mkdir -p "$out"/{spool,cache,state,log,tmp,home}
-# The filters run as the unprivileged lp user and write their files here.
-chmod 1777 "$out/tmp"
-socket="$out/cups.sock"
-cat > "$out/cupsd.conf" <<CONF
-Listen $socket
-WebInterface No
-Browsing No
-LogLevel warn
-<Location />
-  Order allow,deny
-  Allow all
-</Location>
-<Policy default>
-  <Limit All>
-    Order deny,allow
-  </Limit>
-</Policy>
-CONF
-cat > "$out/cups-files.conf" <<CONF
-ServerRoot $out
-RequestRoot $out/spool
-CacheDir $out/cache
-StateDir $out/state
-TempDir $out/tmp
-AccessLog $out/log/access_log
-ErrorLog $out/log/error_log
-PageLog $out/log/page_log
-ServerBin $out/bin
-DataDir /usr/share/cups
-User lp
-Group lp
-SystemGroup root
-CONF
+mkdir -p "$out/home"
 
 # The system's filters and backends, and one backend of the test's own that
 # takes part of a job and then fails, as a printer that jams would.
@@ -69,29 +37,8 @@ exit 1
 BACKEND
 chmod 0755 "$out/bin/backend/jam"
 
-cupsd -f -c "$out/cupsd.conf" -s "$out/cups-files.conf" &
-cupsd_pid=$!
-cleanup() {
-  kill "$cupsd_pid" 2>/dev/null || true
-  if [ -n "${SOVAKI_PID:-}" ]; then kill "$SOVAKI_PID" 2>/dev/null || true; fi
-}
-trap cleanup EXIT
-
-export CUPS_SERVER=$socket
-for _ in $(seq 1 50); do
-  lpstat -r >/dev/null 2>&1 && break
-  sleep 0.1
-done
-lpstat -r >/dev/null 2>&1 || fail "the private print scheduler did not start"
-# A scheduler that has just begun to answer may still drop the next
-# connection while it finishes starting; the queue is made once it takes it.
-for _ in $(seq 1 25); do
-  lpadmin -p SovakiQueue -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd \
-    2>"$out/lpadmin.txt" && break
-  sleep 0.2
-done
-lpstat -p SovakiQueue >/dev/null 2>&1 || fail "the queue could not be made: $(cat "$out/lpadmin.txt")"
-lpadmin -d SovakiQueue
+start_print_scheduler "$out/bin"
+add_print_queue SovakiQueue -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 
 # cups-pdf writes into the PDF folder of the job's owner.
 pdf_folder="$(getent passwd "$(id -un)" | cut -d: -f6)/PDF"

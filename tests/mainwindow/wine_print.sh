@@ -11,6 +11,7 @@ set -euo pipefail
 wine_run=$1
 shift
 . "$(dirname "$0")/../e2e/lib.sh"
+. "$(dirname "$0")/../e2e/print_scheduler.sh"
 # A first start under Wine also makes the test's fresh Wine prefix; under
 # Wine a program takes a few seconds to end, on a busy machine (the suite
 # runs many Wine programs at once) up to tens of seconds.
@@ -24,9 +25,9 @@ fi
 
 # A prefix of the test's own, which keeps no printer from another run.
 export SOVAKI_WINEPREFIX=$out/prefix
-socket="$out/cups.sock"
 # No scheduler answers here yet: Wine finds no printer.
-export CUPS_SERVER=$socket
+CUPS_SERVER=$(print_scheduler_socket)
+export CUPS_SERVER
 # Made before the window starts: the first start of a prefix takes longer
 # than a window may take to appear.
 "$wine_run" hostname >/dev/null
@@ -55,62 +56,15 @@ done
 wait_for_window_count '^Sovaki$' 1 >/dev/null || fail "the message did not close"
 quit_under_wine
 
-mkdir -p "$out"/{spool,cache,state,log,tmp,printed}
-# The scheduler's own files and the printer's, as the lp user writes them.
-chmod 1777 "$out/tmp" "$out/printed"
-cat > "$out/cupsd.conf" <<CONF
-Listen $socket
-WebInterface No
-Browsing No
-LogLevel warn
-<Location />
-  Order allow,deny
-  Allow all
-</Location>
-<Policy default>
-  <Limit All>
-    Order deny,allow
-  </Limit>
-</Policy>
-CONF
-cat > "$out/cups-files.conf" <<CONF
-ServerRoot $out
-RequestRoot $out/spool
-CacheDir $out/cache
-StateDir $out/state
-TempDir $out/tmp
-AccessLog $out/log/access_log
-ErrorLog $out/log/error_log
-PageLog $out/log/page_log
-ServerBin /usr/lib/cups
-DataDir /usr/share/cups
-FileDevice Yes
-User lp
-Group lp
-SystemGroup root
-CONF
-cupsd -f -c "$out/cupsd.conf" -s "$out/cups-files.conf" &
-cupsd_pid=$!
-cleanup() {
-  kill "$cupsd_pid" 2>/dev/null || true
-  if [ -n "${SOVAKI_PID:-}" ]; then kill "$SOVAKI_PID" 2>/dev/null || true; fi
-}
-trap cleanup EXIT
-for _ in $(seq 1 50); do
-  lpstat -r >/dev/null 2>&1 && break
-  sleep 0.1
-done
-lpstat -r >/dev/null 2>&1 || fail "the private print scheduler did not start"
+mkdir -p "$out/printed"
+# The printer's file, as the lp user writes it.
+chmod 1777 "$out/printed"
+start_print_scheduler /usr/lib/cups "FileDevice Yes"
 # The file the printer's device writes, a generic PostScript printer's job
 # (out of the scheduler's temporary folder, which it empties; a queue
 # without a driver would take the job and write nothing).
 job="$out/printed/job.ps"
-for _ in $(seq 1 25); do
-  lpadmin -p SovakiFile -E -v "file:$job" -m drv:///sample.drv/generic.ppd 2>"$out/lpadmin.txt" && break
-  sleep 0.2
-done
-lpstat -p SovakiFile >/dev/null 2>&1 || fail "the printer could not be made: $(cat "$out/lpadmin.txt")"
-lpadmin -d SovakiFile
+add_print_queue SovakiFile -v "file:$job" -m drv:///sample.drv/generic.ppd
 
 start_sovaki "$wine_run" "$bin"
 send_keys ctrl+p
