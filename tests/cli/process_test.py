@@ -2,22 +2,20 @@
 that cannot be written, pipes that close, colour on terminals, today's date
 from the clock, and no Qt in the text forms.
 Usage: process_test.py SOVAKI_CAL SOVAKI_CAL_PDF [unittest arguments]"""
-import fcntl
 import os
-import pty
 import shlex
 import shutil
 import signal
 import stat
-import struct
 import subprocess
 import sys
 import tempfile
-import termios
 import threading
 import unicodedata
 import time
 import unittest
+
+from terminal import output_on_terminal
 
 SOVAKI_CAL, SOVAKI_CAL_PDF = sys.argv[1], sys.argv[2]
 HINT = "Try 'sovaki-cal --help' for more information."
@@ -365,23 +363,7 @@ class SheetTest(InFolder):
 def on_terminal(*arguments, env, columns=None):
     """The output of sovaki-cal run with a terminal (`columns` wide, when
     given) as standard output."""
-    pid, fd = pty.fork()
-    if pid == 0:
-        if columns:
-            fcntl.ioctl(sys.stdout.fileno(), termios.TIOCSWINSZ,
-                        struct.pack("HHHH", 50, columns, 0, 0))
-        os.execve(SOVAKI_CAL, [SOVAKI_CAL, *arguments], env)
-    output = b""
-    while True:
-        try:
-            chunk = os.read(fd, 65536)
-        except OSError:
-            break
-        if not chunk:
-            break
-        output += chunk
-    os.waitpid(pid, 0)
-    return output
+    return output_on_terminal([SOVAKI_CAL, *arguments], env, columns)
 
 
 class ColourTest(unittest.TestCase):

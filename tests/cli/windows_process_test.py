@@ -6,7 +6,6 @@ the write, and --pdf with and without the sheet's program.
 Usage: windows_process_test.py EMULATOR SOVAKI_CAL_EXE PDF_PROGRAM_DOUBLE_EXE
        [unittest arguments]"""
 import os
-import pty
 import shutil
 import signal
 import stat
@@ -15,6 +14,8 @@ import sys
 import tempfile
 import time
 import unittest
+
+from terminal import output_on_terminal
 
 EMULATOR, SOVAKI_CAL, PDF_PROGRAM_DOUBLE = sys.argv[1:4]
 HINT = "Try 'sovaki-cal --help' for more information."
@@ -184,20 +185,7 @@ class StandardOutputTest(unittest.TestCase):
 def on_console(*arguments, env):
     """What sovaki-cal.exe shows on a console: the emulator's console on a
     terminal, which passes the characters and the escapes on to it."""
-    pid, fd = pty.fork()
-    if pid == 0:
-        os.execve(EMULATOR, [EMULATOR, SOVAKI_CAL, *arguments], env)
-    output = b""
-    while True:
-        try:
-            chunk = os.read(fd, 65536)
-        except OSError:
-            break
-        if not chunk:
-            break
-        output += chunk
-    os.waitpid(pid, 0)
-    return output
+    return output_on_terminal([EMULATOR, SOVAKI_CAL, *arguments], env)
 
 
 class ConsoleTest(unittest.TestCase):
