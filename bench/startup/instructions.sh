@@ -7,6 +7,7 @@
 # times as many: take the smallest of three.
 # Usage: bench/startup/instructions.sh PROGRAM OUTPUT_DIR [ARGUMENT...]
 set -euo pipefail
+. "$(dirname "$0")/window_wait.sh"
 program=$(realpath "$1")
 out=$2
 
@@ -23,13 +24,8 @@ export XDG_RUNTIME_DIR
 valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.out.%p" "$program" "$@" \
   2>"$out/valgrind.log" &
 pid=$!
-window=""
-for _ in $(seq 1 300); do
-  window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no window appeared" >&2; kill "$pid"; exit 1; }
+# Under valgrind the window takes many times as long to appear.
+wait_for_shown_window 30 "$pid" --pid "$pid" >/dev/null
 sleep 3
 callgrind_control --dump=shown "$pid" >/dev/null 2>&1
 sleep 1

@@ -6,6 +6,7 @@
 # the pictures of the same name with `compare -metric AE`.
 # Usage: bench/startup/screens.sh SOVAKI OUTPUT_DIR
 set -euo pipefail
+. "$(dirname "$0")/window_wait.sh"
 program=$(realpath "$1")
 out=$2
 
@@ -20,13 +21,7 @@ XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 faketime "2019-05-10 12:00:00" "$program" &
 pid=$!
-window=""
-for _ in $(seq 1 100); do
-  window=$(xdotool search --onlyvisible --name '^Sovaki$' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no window appeared" >&2; kill "$pid"; exit 1; }
+window=$(wait_for_shown_window 10 "$pid" --name '^Sovaki$')
 xdotool windowsize --sync "$window" 1000 800
 xdotool windowfocus --sync "$window"
 sleep 0.5
