@@ -9,8 +9,8 @@ build=${1:-build-release}
 
 bash scripts/install-deps.sh --test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSOVAKI_BUILD_TESTS=ON >/dev/null
-cmake --build "$build" --target sovaki time_to_window bare_qt_window sovaki_bench_window \
-  sovaki_bench_print sovaki_bench_calendar sovaki_bench_finder >/dev/null
+cmake --build "$build" --target sovaki time_to_window bare_qt_window bare_calendar_window \
+  sovaki_bench_window sovaki_bench_print sovaki_bench_calendar sovaki_bench_finder >/dev/null
 
 # median_of BENCHMARK_BINARY FILTER [COUNTER]: the median over ten
 # repetitions of a Google Benchmark's time in nanoseconds, or of one of its
@@ -63,6 +63,11 @@ cell() {
       gsub(/ /, "", value); print value
     }' <<<"$startup"
 }
+# calendar_ratio WHAT: Sovaki's ratio to the bare calendar window, from the
+# line under the table ("first painted frame" or "private dirty").
+calendar_ratio() {
+  sed -nE "s/^Sovaki against bare-qt-calendar .*$1 ([0-9.]+)×.*/\1/p" <<<"$startup"
+}
 # ratio A B: A / B to two places.
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 ms() { awk -v ns="$1" 'BEGIN { printf "%.2f", ns / 1e6 }'; }
@@ -79,6 +84,8 @@ printf '| resident memory once shown (median; moves with what else runs) | %s MB
 printf '| private dirty memory once shown (median) | %s MB (%s× bare Qt, %s× gsimplecal) | %s MB | %s MB | %s MB | ≤ 1.05× the bare Qt window, ≤ 0.8× gsimplecal |\n' \
   "$(cell sovaki 4)" "$(cell sovaki 6)" "$(ratio "$(cell sovaki 4)" "$(cell gsimplecal 4)")" \
   "$(cell bare-qt 4)" "$(cell gsimplecal 4)" "$(cell zenity 4)"
+printf "| Sovaki against a bare window drawing the calendar's texts in its fonts (\`bare_calendar_window\`, the same runs as the first rows) | first painted frame %s×, private dirty %s× | | | | |\n" \
+  "$(calendar_ratio "first painted frame")" "$(calendar_ratio "private dirty")"
 printf '| one navigation step (offscreen, with repaint) | %s ms | | | | ≤ 1 ms |\n' "$(ms "$nav")"
 printf '| the same with holidays shown | %s ms | | | | within noise of the step |\n' \
   "$(ms "$nav_holidays")"

@@ -2,11 +2,13 @@
 # Start-up to a mapped window and to its first painted frame, resident memory
 # and private dirty memory (what a program writes of its own, whatever else
 # runs), Sovaki beside a bare Qt window, the bare window showing Japanese
-# text in the calendar's Japanese face and two other desktop calendars, in
-# one X server and one D-Bus session, runs alternating. Each program's ratio
-# to the bare window is the median of the ratios of the rounds, each round
-# running every program once, so that a slow spell of the machine weighs on
-# both sides of a ratio alike.
+# text in the calendar's Japanese face, a bare window drawing the calendar's
+# texts in its fonts (bare_calendar_window.cpp) and two other desktop
+# calendars, in one X server and one D-Bus session, runs alternating. Each
+# program's ratio to the bare window is the median of the ratios of the
+# rounds, each round running every program once, so that a slow spell of the
+# machine weighs on both sides of a ratio alike; Sovaki's ratios to the bare
+# calendar window follow the table.
 # Usage: bench/startup/startup.sh BUILD_DIR [RUNS]
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -18,14 +20,15 @@ if [ -z "${SOVAKI_BENCH_INNER:-}" ]; then
   # back, and its pages then count as private dirty memory of every process
   # that maps it: a binary just built would look hundreds of kB bigger than
   # the same binary written back. sync FILE returns once the file is on disk.
-  sync "$build/app/sovaki" "$build/bench/bare_qt_window" "$probe"
+  sync "$build/app/sovaki" "$build/bench/bare_qt_window" "$build/bench/bare_calendar_window" \
+    "$probe"
   export SOVAKI_BENCH_INNER=1
   exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-launch --exit-with-session "$0" "$@"
 fi
 
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
-order=(sovaki bare-qt bare-qt-japanese gsimplecal zenity)
+order=(sovaki bare-qt bare-qt-japanese bare-qt-calendar gsimplecal zenity)
 
 # measure NAME MS: the probe's line for the program NAME, given MS to settle
 measure() {
@@ -34,6 +37,7 @@ measure() {
     sovaki) command=("$build/app/sovaki") ;;
     bare-qt) command=("$build/bench/bare_qt_window") ;;
     bare-qt-japanese) command=("$build/bench/bare_qt_window" --japanese) ;;
+    bare-qt-calendar) command=("$build/bench/bare_calendar_window") ;;
     gsimplecal) command=(gsimplecal) ;;
     zenity) command=(zenity --calendar) ;;
   esac
@@ -44,6 +48,8 @@ measure() {
 for name in "${order[@]}"; do measure "$name" 200 >/dev/null; done
 
 declare -A mapped painted memory dirty paintRatio dirtyRatio
+calendarPaintRatio=""
+calendarDirtyRatio=""
 for _ in $(seq 1 "$runs"); do
   declare -A roundPainted=() roundDirty=()
   for name in "${order[@]}"; do
@@ -59,6 +65,8 @@ for _ in $(seq 1 "$runs"); do
     paintRatio[$name]+="$(awk -v a="${roundPainted[$name]}" -v b="${roundPainted[bare-qt]}" 'BEGIN { print a / b }') "
     dirtyRatio[$name]+="$(awk -v a="${roundDirty[$name]}" -v b="${roundDirty[bare-qt]}" 'BEGIN { print a / b }') "
   done
+  calendarPaintRatio+="$(awk -v a="${roundPainted[sovaki]}" -v b="${roundPainted[bare-qt-calendar]}" 'BEGIN { print a / b }') "
+  calendarDirtyRatio+="$(awk -v a="${roundDirty[sovaki]}" -v b="${roundDirty[bare-qt-calendar]}" 'BEGIN { print a / b }') "
 done
 
 median() { tr ' ' '\n' | grep -v '^$' | sort -g | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
@@ -79,3 +87,7 @@ for name in "${order[@]}"; do
     "$(twoPlaces "$(echo "${paintRatio[$name]}" | median)")" \
     "$(twoPlaces "$(echo "${dirtyRatio[$name]}" | median)")"
 done
+echo
+printf 'Sovaki against bare-qt-calendar (median of %s rounds): first painted frame %s×, private dirty %s×\n' \
+  "$runs" "$(twoPlaces "$(echo "$calendarPaintRatio" | median)")" \
+  "$(twoPlaces "$(echo "$calendarDirtyRatio" | median)")"
