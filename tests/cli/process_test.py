@@ -22,6 +22,16 @@ HINT = "Try 'sovaki-cal --help' for more information."
 AS_NOBODY = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
 
 
+def at_time(faketime):
+    """The environment that runs a program with its clock at `faketime`
+    (libfaketime's FAKETIME), libfaketime preloaded itself. The faketime
+    command makes a semaphore named by its process number, and fails when a
+    killed faketime has left one of that name. The sanitizer runtime of a
+    sanitizer build then comes after libfaketime, which is harmless."""
+    return dict(os.environ, LD_PRELOAD="/usr/$LIB/faketime/libfaketime.so.1", FAKETIME=faketime,
+                ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0")
+
+
 def run(*arguments, cwd=None, env=None, **kwargs):
     return subprocess.run([SOVAKI_CAL, *arguments], capture_output=True, cwd=cwd, env=env,
                           **kwargs)
@@ -430,22 +440,19 @@ class MonthFormsTest(unittest.TestCase):
         self.assertEqual(run("12", "2026").stdout, run("2026", "12").stdout)
         three = run("-3", "12", "2026").stdout.decode().splitlines()
         self.assertEqual(three[0].split(), ["2026年11月", "2026年12月", "2027年1月"])
-        faked = subprocess.run(["faketime", "2030-05-15 12:00:00", SOVAKI_CAL, "-3"],
-                               capture_output=True,
-                               env=dict(os.environ, ASAN_OPTIONS=os.environ.get(
-                                   "ASAN_OPTIONS", "") + ":verify_asan_link_order=0"))
+        faked = subprocess.run([SOVAKI_CAL, "-3"], capture_output=True,
+                               env=at_time("@2030-05-15 12:00:00"))
         self.assertEqual(faked.stdout.decode().splitlines()[0].split(),
                          ["2030年4月", "2030年5月", "2030年6月"])
 
 
 class TodayTest(unittest.TestCase):
     def faked(self, when, *arguments):
-        env = dict(os.environ, TZ="UTC", ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") +
-                   ":verify_asan_link_order=0")
-        # -f: the clock stands still, so that a second before midnight is
-        # still that second however slowly the program starts.
-        return subprocess.run(["faketime", "-f", when, SOVAKI_CAL, *arguments],
-                              capture_output=True, env=env)
+        # An absolute FAKETIME: the clock stands still, so that a second
+        # before midnight is still that second however slowly the program
+        # starts.
+        return subprocess.run([SOVAKI_CAL, *arguments], capture_output=True,
+                              env=dict(at_time(when), TZ="UTC"))
 
     def test_the_month_and_day_of_the_clock_clamped_to_the_table(self):
         cases = [

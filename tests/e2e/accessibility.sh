@@ -42,7 +42,7 @@ expect_lines() {
   done
 }
 
-start_sovaki faketime "2026-12-20 12:00:00" "$bin"
+start_sovaki "$at_time" "2026-12-20 12:00:00" "$bin"
 read_tree dump >"$out/tree.txt"
 read_tree summary >"$out/start.txt"
 expect_lines "$out/start.txt" \

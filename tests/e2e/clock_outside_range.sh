@@ -12,7 +12,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 
 # check_end WHEN DEAD_KEY LIVE_KEY
 check_end() {
-  start_sovaki "faketime" "$1" "$bin"
+  start_sovaki "$at_time" "$1" "$bin"
   screenshot "$out/start.png"
   send_keys "$2"
   screenshot "$out/dead.png"

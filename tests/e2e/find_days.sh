@@ -30,7 +30,7 @@ tree_until() {
   fail "the tree lacks: $2 (see $1)"
 }
 
-start_sovaki faketime "2026-12-20 12:00:00" "$bin"
+start_sovaki "$at_time" "2026-12-20 12:00:00" "$bin"
 send_keys ctrl+f
 dialog=$(wait_for_window '^日を探す$') || fail "Ctrl+F opened no 日を探す"
 xdotool windowfocus --sync "$dialog"

@@ -15,7 +15,7 @@ red_pixels() {
   convert "$1" -fx 'r > 0.8 && g < 0.3 && b < 0.3 ? 1 : 0' -format '%[fx:round(mean * w * h)]' info:
 }
 
-start_sovaki "faketime" "2019-05-10 12:00:00" "$bin"
+start_sovaki "$at_time" "2019-05-10 12:00:00" "$bin"
 screenshot "$out/may.png"
 
 send_keys ctrl+h

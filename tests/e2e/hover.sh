@@ -8,10 +8,9 @@ set -euo pipefail
 begin_test "$@"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 
-start_sovaki faketime "2026-12-20 12:00:00" "$bin"
+start_sovaki "$at_time" "2026-12-20 12:00:00" "$bin"
 eval "$(xdotool getwindowgeometry --shell "$SOVAKI_WINDOW")"
-# The program's own process (faketime runs it as its child), and its
-# windows before any tooltip.
+# The program's own process, and its windows before any tooltip.
 pid=$(xdotool getwindowpid "$SOVAKI_WINDOW")
 main=$(xdotool search --onlyvisible --pid "$pid")
 

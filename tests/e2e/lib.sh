@@ -11,6 +11,11 @@ fail() {
   exit 1
 }
 
+# The command that runs a program with its clock at another date:
+# "$at_time" DATE COMMAND...
+# shellcheck disable=SC2034  # for the test that sources this file
+at_time="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/at_time.sh"
+
 # begin_test SOVAKI OUTPUT_DIR [...]: sets bin to the program and out to an
 # empty output folder, given as an absolute path so that the test may change
 # folder.

@@ -18,7 +18,7 @@ blue_pixels() {
   convert "$1" -fx 'b > 0.8 && r < 0.3 && g < 0.3 ? 1 : 0' -format '%[fx:round(mean * w * h)]' info:
 }
 
-start_sovaki faketime "2022-01-05 12:00:00" "$bin"
+start_sovaki "$at_time" "2022-01-05 12:00:00" "$bin"
 screenshot "$out/january.png"
 [ "$(blue_pixels "$out/january.png")" = 0 ] || fail "blue before the option was chosen"
 

@@ -89,7 +89,7 @@ timeout 110 orca --replace --debug-file="$out/orca-debug.txt" >"$out/orca.log" 2
 orca_pid=$!
 # Orca greets once its speech is up.
 hear "" 30
-start_sovaki faketime "2026-12-20 12:00:00" "$bin"
+start_sovaki "$at_time" "2026-12-20 12:00:00" "$bin"
 # The window's first focus: the first button, which tells the month shown.
 hear "今月" 20
 

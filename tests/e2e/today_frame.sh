@@ -39,7 +39,7 @@ check_frame() {
   fi
 }
 
-start_sovaki faketime "2026-12-20 12:00:00" "$bin"
+start_sovaki "$at_time" "2026-12-20 12:00:00" "$bin"
 for size in opened 1000x800; do
   if [ "$size" != opened ]; then
     xdotool windowsize --sync "$SOVAKI_WINDOW" "${size%x*}" "${size#*x}" || true
