@@ -40,7 +40,18 @@ start_sovaki() {
     [ -n "$SOVAKI_WINDOW" ] && break
     sleep 0.1
   done
-  [ -n "$SOVAKI_WINDOW" ] || fail "no window titled Sovaki appeared"
+  if [ -z "$SOVAKI_WINDOW" ]; then
+    # Whether the program still runs or how it ended, and whether the
+    # display answers: what tells a fault of the program from one of its X
+    # server. Waited for here, in the shell that started it.
+    local program="the program still runs" display="the display $DISPLAY answers" status=0
+    if ! kill -0 "$SOVAKI_PID" 2>/dev/null; then
+      wait "$SOVAKI_PID" || status=$?
+      program="the program ended with status $status"
+    fi
+    xdotool getdisplaygeometry >/dev/null 2>&1 || display="the display $DISPLAY does not answer"
+    fail "no window titled Sovaki appeared ($program; $display)"
+  fi
   focus_sovaki
 }
 
