@@ -19,7 +19,7 @@ rm -rf "$out"
 mkdir -p "$out"
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
-faketime "2019-05-10 12:00:00" "$program" &
+"$(dirname "$0")/../../tests/e2e/at_time.sh" "2019-05-10 12:00:00" "$program" &
 pid=$!
 window=$(wait_for_shown_window 10 "$pid" --name '^Sovaki$')
 xdotool windowsize --sync "$window" 1000 800

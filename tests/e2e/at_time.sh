@@ -5,6 +5,7 @@
 # semaphore and shared memory named by its own process number; killed, it
 # leaves them behind, and a later faketime given the same number fails
 # ("sem_open: File exists"), which on a busy machine happens within a run.
+# The library alone takes such a leftover in its stride.
 # Usage: at_time.sh DATE COMMAND...
 set -euo pipefail
 offset=$(($(date -d "$1" +%s) - $(date +%s)))
