@@ -18,7 +18,7 @@ void MenuContents::AddBarMenu(QMenu& menu) {
 void MenuContents::Add(QMenu& menu, QAction* entry) {
   if (QAccessible::isActive() ||
       std::find(filled_.begin(), filled_.end(), &menu) != filled_.end()) {
-    Put(menu, entry);
+    PutFilled(menu, entry);
     return;
   }
   const auto pending = PendingOf(menu);
@@ -40,10 +40,7 @@ void MenuContents::Fill(QMenu& menu) {
   if (pending == pending_.end()) return;
   const std::vector<QAction*> entries = std::move(pending->second);
   pending_.erase(pending);
-  for (QAction* entry : entries) {
-    Put(menu, entry);
-    if (entry && entry->menu()) Fill(*entry->menu());
-  }
+  for (QAction* entry : entries) PutFilled(menu, entry);
 }
 
 MenuContents::Pending::iterator MenuContents::PendingOf(const QMenu& menu) {
@@ -51,12 +48,15 @@ MenuContents::Pending::iterator MenuContents::PendingOf(const QMenu& menu) {
                       [&menu](const auto& contents) { return contents.first == &menu; });
 }
 
-void MenuContents::Put(QMenu& menu, QAction* entry) {
-  if (entry) {
-    menu.addAction(entry);
-  } else {
+void MenuContents::PutFilled(QMenu& menu, QAction* entry) {
+  if (!entry) {
     menu.addSeparator();
+    return;
   }
+  menu.addAction(entry);
+  // A submenu shows with its menu, which no longer waits to open: it takes
+  // what it holds now, and what it is given later at once.
+  if (entry->menu()) Fill(*entry->menu());
 }
 
 }  // namespace sovaki::toolkit

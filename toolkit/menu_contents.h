@@ -37,7 +37,9 @@ class MenuContents final : public QAccessible::ActivationObserver {
 
   void Fill(QMenu& menu);
   Pending::iterator PendingOf(const QMenu& menu);
-  static void Put(QMenu& menu, QAction* entry);
+  // Puts `entry` into `menu`, which holds its entries already, and fills
+  // the submenu `entry` opens, if any.
+  void PutFilled(QMenu& menu, QAction* entry);
 
   Pending pending_;
   // The menus filled already, which take a new entry at once.

@@ -67,11 +67,15 @@ TEST_F(MenuContentsTest, AMenuIsFilledWhenItFirstOpensAndItsShortcutsActBefore) 
   EXPECT_EQ(Entries(*file_), (QStringList{"Print", "-", "Mode", "Quit"}));
   EXPECT_EQ(Entries(*mode_), (QStringList{"None", "English"}));
   EXPECT_TRUE(view_->actions().isEmpty());
-  // Opened again, it holds each entry once; one added later goes in at once.
+  // Opened again, it holds each entry once; one added later goes in at once,
+  // and so does what a submenu added later holds.
   file_->popup(form_.mapToGlobal(QPoint(0, 0)));
   file_->hide();
   form_.AddItem(file_, "Later");
-  EXPECT_EQ(Entries(*file_), (QStringList{"Print", "-", "Mode", "Quit", "Later"}));
+  QMenu* size = form_.AddSubmenu(file_, "Size");
+  form_.AddItem(size, "Large");
+  EXPECT_EQ(Entries(*file_), (QStringList{"Print", "-", "Mode", "Quit", "Later", "Size"}));
+  EXPECT_EQ(Entries(*size), QStringList{"Large"});
 
   QTest::keyClick(&form_, Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(printed, 2);
