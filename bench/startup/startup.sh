@@ -47,6 +47,9 @@ measure() {
 # One warm-up each, so that the fonts and libraries are in the page cache.
 for name in "${order[@]}"; do measure "$name" 200 >/dev/null; done
 
+# quotient A B: A / B
+quotient() { awk -v a="$1" -v b="$2" 'BEGIN { print a / b }'; }
+
 declare -A mapped painted memory dirty paintRatio dirtyRatio
 calendarPaintRatio=""
 calendarDirtyRatio=""
@@ -62,11 +65,11 @@ for _ in $(seq 1 "$runs"); do
     roundDirty[$name]=$dirtyKb
   done
   for name in "${order[@]}"; do
-    paintRatio[$name]+="$(awk -v a="${roundPainted[$name]}" -v b="${roundPainted[bare-qt]}" 'BEGIN { print a / b }') "
-    dirtyRatio[$name]+="$(awk -v a="${roundDirty[$name]}" -v b="${roundDirty[bare-qt]}" 'BEGIN { print a / b }') "
+    paintRatio[$name]+="$(quotient "${roundPainted[$name]}" "${roundPainted[bare-qt]}") "
+    dirtyRatio[$name]+="$(quotient "${roundDirty[$name]}" "${roundDirty[bare-qt]}") "
   done
-  calendarPaintRatio+="$(awk -v a="${roundPainted[sovaki]}" -v b="${roundPainted[bare-qt-calendar]}" 'BEGIN { print a / b }') "
-  calendarDirtyRatio+="$(awk -v a="${roundDirty[sovaki]}" -v b="${roundDirty[bare-qt-calendar]}" 'BEGIN { print a / b }') "
+  calendarPaintRatio+="$(quotient "${roundPainted[sovaki]}" "${roundPainted[bare-qt-calendar]}") "
+  calendarDirtyRatio+="$(quotient "${roundDirty[sovaki]}" "${roundDirty[bare-qt-calendar]}") "
 done
 
 median() { tr ' ' '\n' | grep -v '^$' | sort -g | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
